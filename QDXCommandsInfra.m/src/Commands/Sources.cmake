@@ -1,0 +1,3 @@
+# Sources of the Commands subsystem.
+target_sources(QDXCommandsInfra PRIVATE
+)

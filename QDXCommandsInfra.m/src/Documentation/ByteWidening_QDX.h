@@ -1,0 +1,53 @@
+// ByteWidening_QDX.h - Byte-by-byte widening and low-byte narrowing of text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace QDXCommandsNamespace
+{
+namespace Internal
+{
+
+// Bytes widen with 16-bit sign extension, so 0x80..0xFF become U+FF80..U+FFFF on every platform,
+// whatever the width of wchar_t.
+inline wchar_t WidenByte(char byte)
+{
+    return static_cast<wchar_t>(
+        static_cast<std::uint16_t>(static_cast<std::int16_t>(static_cast<signed char>(byte))));
+}
+
+inline char NarrowToLowByte(wchar_t character)
+{
+    return static_cast<char>(static_cast<unsigned char>(static_cast<std::uint32_t>(character) & 0xFFu));
+}
+
+inline void AppendWidenedBytes(std::wstring& target, const std::string& text)
+{
+    target.reserve(target.size() + text.size());
+    for (char byte : text)
+    {
+        target.push_back(WidenByte(byte));
+    }
+}
+
+inline std::wstring WidenBytes(const std::string& text)
+{
+    std::wstring wide;
+    AppendWidenedBytes(wide, text);
+    return wide;
+}
+
+inline std::string NarrowToLowBytes(const std::wstring& text)
+{
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (wchar_t character : text)
+    {
+        narrow.push_back(NarrowToLowByte(character));
+    }
+    return narrow;
+}
+
+} // namespace Internal
+} // namespace QDXCommandsNamespace

@@ -1,0 +1,3 @@
+# Sources of the Modules subsystem.
+target_sources(QDXCommandsInfra PRIVATE
+)

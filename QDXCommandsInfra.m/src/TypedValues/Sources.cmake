@@ -1,0 +1,3 @@
+# Sources of the TypedValues subsystem.
+target_sources(QDXCommandsInfra PRIVATE
+)

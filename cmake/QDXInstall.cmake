@@ -1,0 +1,22 @@
+# QDXInstall.cmake - Installs the library, its public headers and a CMake package for find_package.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(QDX_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/QDXCommandsInfra")
+
+install(TARGETS QDXCommandsInfra EXPORT QDXCommandsInfraTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ProtectedInterfaces/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/QDXCommandsInfra
+    FILES_MATCHING PATTERN "*.h")
+install(EXPORT QDXCommandsInfraTargets NAMESPACE QDX:: FILE QDXCommandsInfraTargets.cmake
+    DESTINATION ${QDX_INSTALL_CMAKEDIR})
+
+configure_package_config_file(cmake/QDXCommandsInfraConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake INSTALL_DESTINATION ${QDX_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/QDXCommandsInfraConfigVersion.cmake
+    COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake
+    ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfigVersion.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})
