@@ -1,4 +1,8 @@
 # Sources of the HostServices subsystem.
 target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/IQDXApplicationCoreServices_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/IQDXServiceSet_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QDXServiceSetCollectionBase_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SelectionObjectBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VRMError.cpp
 )
