@@ -2,3 +2,7 @@
 target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QDXContract_QDX.cpp
 )
+# Expected-failure manager.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/QDXErrorManager_QDX.cpp
+)
