@@ -5,9 +5,13 @@
 #include "Hpt_QDX.h"
 #include "ProtectSignalHandlingContext_QDX.h"
 #include "QDXContract_QDX.h"
+#include "QDXErrorManager_QDX.h"
 #include "QDXExport_QDX.h"
 
 // Typed values
+#include "AngularRange_QDX.h"
+#include "Color24_QDX.h"
+#include "Int8_QDX.h"
 #include "Nullable_QDX.h"
 
 // Commands and reflection
@@ -23,4 +27,10 @@
 #include "WikiDocumentationFormatter_QDX.h"
 
 // Host services
+#include "IQDXApplicationCoreServices_QDX.h"
+#include "IQDXDocumentServices_QDX.h"
+#include "IQDXServiceSet_QDX.h"
+#include "IQDXViewServices_QDX.h"
+#include "QDXServiceSetCollectionBase_QDX.h"
+#include "SelectionObjectBase_QDX.h"
 #include "VRMError.h"
