@@ -11,8 +11,22 @@
 // Typed values
 #include "AngularRange_QDX.h"
 #include "Color24_QDX.h"
+#include "ConversionStrategy_QDX.h"
+#include "FunctionRecords_QDX.h"
 #include "Int8_QDX.h"
+#include "NameKeyedMap_QDX.h"
+#include "NullableTypes_QDX.h"
 #include "Nullable_QDX.h"
+#include "StandardTypes_QDX.h"
+#include "StrongNonPrimitiveMembers_QDX.h"
+#include "StrongTypeBase_QDX.h"
+#include "StrongTypeMemberSet_QDX.h"
+#include "StrongTypeMethod_QDX.h"
+#include "StrongTypeProperty_QDX.h"
+#include "StrongTypeSingleton_QDX.h"
+#include "StrongTypeSupport_QDX.h"
+#include "StrongType_QDX.h"
+#include "WeakValue_QDX.h"
 
 // Commands and reflection
 
