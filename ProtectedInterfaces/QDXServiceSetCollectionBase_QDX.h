@@ -12,7 +12,22 @@
 /// constructor. The collection does not own the sets; they must outlive it.
 ///
 /// The host tells the library how to reach the current collections by registering getters under
-/// "GetApplicationCollection", "GetActiveDocumentCollection" and "GetActiveViewCollection".
+/// "GetApplicationCollection", "GetActiveDocumentCollection" and "GetActiveViewCollection" before it
+/// registers its extensions with the application; a getter may return an empty pointer when there is
+/// no current collection:
+///
+///     class HostCollection : public QDXServiceSetCollectionBase
+///     {
+///     public:
+///         explicit HostCollection(HostApplication& application) { RegisterService(application); }
+///     };
+///
+///     std::shared_ptr<QDXServiceSetCollectionBase> GetApplicationCollection();
+///     QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction("GetApplicationCollection",
+///                                                                          &GetApplicationCollection);
+///
+/// The host's service sets override every pure operation; its application services show what
+/// PrintMessageImpl receives and record what AddExtensionInfoImpl and AddObjectInfoImpl receive.
 class QDX_API QDXServiceSetCollectionBase
 {
 public:
