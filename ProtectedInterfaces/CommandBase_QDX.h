@@ -97,6 +97,7 @@ protected:
     void RegisterCommandInfo(std::string name, std::wstring description,
                              ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
     /// selects and orders the values published.
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);
