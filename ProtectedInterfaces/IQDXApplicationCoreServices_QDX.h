@@ -31,7 +31,7 @@ public:
     ~IQDXApplicationCoreServices() override;
 
     /// "IQDXApplicationCoreServices".
-    static std::string ServiceSetName();
+    static const std::string& ServiceSetName();
     /// Prints through the application registered under "GetApplicationCollection"; throws
     /// std::runtime_error when no getter, no collection or no application services are found.
     static void PrintMessageHelper(const std::wstring& text, MessageType type);

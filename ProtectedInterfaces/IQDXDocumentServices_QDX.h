@@ -14,7 +14,7 @@ public:
     ~IQDXDocumentServices() override;
 
     /// "IQDXDocumentServices".
-    static std::string ServiceSetName();
+    static const std::string& ServiceSetName();
 
     /// True when the six values were filled; their order is agreed between the host and the commands.
     bool GetBoundingBox(double& a, double& b, double& c, double& d, double& e, double& f);

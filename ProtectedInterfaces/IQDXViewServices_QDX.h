@@ -19,7 +19,7 @@ public:
     ~IQDXViewServices() override;
 
     /// "IQDXViewServices".
-    static std::string ServiceSetName();
+    static const std::string& ServiceSetName();
     /// The view services of the collection registered under "GetActiveViewCollection", or null. The
     /// pointer does not own them.
     static IQDXViewServices* GetActiveViewServices();

@@ -20,9 +20,11 @@ IQDXApplicationCoreServices::IQDXApplicationCoreServices() = default;
 
 IQDXApplicationCoreServices::~IQDXApplicationCoreServices() = default;
 
-std::string IQDXApplicationCoreServices::ServiceSetName()
+const std::string& IQDXApplicationCoreServices::ServiceSetName()
 {
-    return "IQDXApplicationCoreServices";
+    // Built once: every command run looks services up by this name.
+    static const std::string name = "IQDXApplicationCoreServices";
+    return name;
 }
 
 void IQDXApplicationCoreServices::PrintMessageHelper(const std::wstring& text, MessageType type)

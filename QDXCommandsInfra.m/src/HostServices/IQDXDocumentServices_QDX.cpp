@@ -8,9 +8,11 @@ IQDXDocumentServices::IQDXDocumentServices() = default;
 
 IQDXDocumentServices::~IQDXDocumentServices() = default;
 
-std::string IQDXDocumentServices::ServiceSetName()
+const std::string& IQDXDocumentServices::ServiceSetName()
 {
-    return "IQDXDocumentServices";
+    // Built once: every command run looks services up by this name.
+    static const std::string name = "IQDXDocumentServices";
+    return name;
 }
 
 bool IQDXDocumentServices::GetBoundingBox(double& a, double& b, double& c, double& d, double& e, double& f)

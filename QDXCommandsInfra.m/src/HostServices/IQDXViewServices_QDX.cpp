@@ -11,9 +11,11 @@ IQDXViewServices::IQDXViewServices() = default;
 
 IQDXViewServices::~IQDXViewServices() = default;
 
-std::string IQDXViewServices::ServiceSetName()
+const std::string& IQDXViewServices::ServiceSetName()
 {
-    return "IQDXViewServices";
+    // Built once: every command run looks services up by this name.
+    static const std::string name = "IQDXViewServices";
+    return name;
 }
 
 IQDXViewServices* IQDXViewServices::GetActiveViewServices()
