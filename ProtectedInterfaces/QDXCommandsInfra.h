@@ -29,6 +29,11 @@
 #include "WeakValue_QDX.h"
 
 // Commands and reflection
+#include "CommandBase_QDX.h"
+#include "EnumInfo_QDX.h"
+#include "PropertyBase_QDX.h"
+#include "PropertyManager_QDX.h"
+#include "ReflectionInfo_QDX.h"
 
 // Modules and dispatch
 

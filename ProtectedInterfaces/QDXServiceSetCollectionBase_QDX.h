@@ -47,11 +47,11 @@ public:
     static void RegisterServiceSetCollectionGetFunction(std::string name,
                                                         ServiceSetCollectionGetFunction function);
     /// Null when the name is not registered.
-    static ServiceSetCollectionGetFunction GetServiceSetCollectionGetFunction(std::string name);
+    static ServiceSetCollectionGetFunction GetServiceSetCollectionGetFunction(const std::string& name);
     /// A name registered again is replaced; with contract checks on, the application is told.
     static void RegisterOneArgFunction(std::string name, OneArgFunction function);
     /// Null when the name is not registered.
-    static OneArgFunction GetOneArgFunction(std::string name);
+    static OneArgFunction GetOneArgFunction(const std::string& name);
 
 protected:
     /// Registering the same set twice is ignored; another set under a taken name throws std::logic_error.

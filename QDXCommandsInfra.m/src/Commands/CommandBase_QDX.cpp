@@ -2,6 +2,7 @@
 #include "CommandBase_QDX.h"
 
 #include "Documentation/ByteWidening_QDX.h"
+#include "HostServices/RegisteredServiceSet_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "IQDXDocumentServices_QDX.h"
 #include "IQDXViewServices_QDX.h"
@@ -18,24 +19,6 @@ const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 
 namespace
 {
-
-// The service set of type Services in the collection that the getter registered under the name yields.
-template <class Services>
-Services* QueryServices(const std::string& getterName, std::shared_ptr<QDXServiceSetCollectionBase>* keep)
-{
-    const auto getter = QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(getterName);
-    if (getter == nullptr)
-    {
-        return nullptr;
-    }
-    std::shared_ptr<QDXServiceSetCollectionBase> collection = getter();
-    Services* services = collection ? collection->template QueryServiceSet<Services>() : nullptr;
-    if (keep != nullptr)
-    {
-        *keep = std::move(collection);
-    }
-    return services;
-}
 
 const std::string& ApplicationGetterName()
 {
@@ -188,13 +171,20 @@ void CommandBase::PrintMessage(std::wstring text)
 
 IQDXApplicationCoreServices* CommandBase::GetApplication()
 {
-    return QueryServices<IQDXApplicationCoreServices>(ApplicationGetterName(), &_applicationCollection);
+    auto found = QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXApplicationCoreServices>(
+        ApplicationGetterName());
+    if (found.hasGetter)
+    {
+        _applicationCollection = std::move(found.collection);
+    }
+    return found.services;
 }
 
 IQDXDocumentServices* CommandBase::GetActiveDocument()
 {
     static const std::string getterName("GetActiveDocumentCollection");
-    return QueryServices<IQDXDocumentServices>(getterName, nullptr);
+    return QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXDocumentServices>(getterName)
+        .services;
 }
 
 IQDXViewServices* CommandBase::GetActiveView()

@@ -106,7 +106,7 @@ void QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(
 }
 
 QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction
-QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(std::string name)
+QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(const std::string& name)
 {
     return FindNamedFunction(ServiceSetCollectionGetFunctions(), name);
 }
@@ -116,7 +116,7 @@ void QDXServiceSetCollectionBase::RegisterOneArgFunction(std::string name, OneAr
     RegisterNamedFunction(OneArgFunctions(), std::move(name), function);
 }
 
-QDXServiceSetCollectionBase::OneArgFunction QDXServiceSetCollectionBase::GetOneArgFunction(std::string name)
+QDXServiceSetCollectionBase::OneArgFunction QDXServiceSetCollectionBase::GetOneArgFunction(const std::string& name)
 {
     return FindNamedFunction(OneArgFunctions(), name);
 }

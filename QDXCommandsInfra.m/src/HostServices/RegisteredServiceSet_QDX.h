@@ -14,6 +14,7 @@ namespace Internal
 /// The collection is kept beside the service set so that a caller can hold it while it uses the set.
 template <class T> struct RegisteredServiceSet
 {
+    bool hasGetter = false;
     std::shared_ptr<QDXServiceSetCollectionBase> collection;
     T* services = nullptr;
 };
@@ -29,6 +30,7 @@ template <class T> RegisteredServiceSet<T> FindRegisteredServiceSet(const std::s
     {
         return found;
     }
+    found.hasGetter = true;
     found.collection = getter();
     if (found.collection)
     {
