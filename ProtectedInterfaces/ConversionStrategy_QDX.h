@@ -1,8 +1,10 @@
 // ConversionStrategy_QDX.h - Strategies that let a value of one strong type stand in for another.
 #pragma once
 
+#include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
 
+#include <cstdint>
 #include <string>
 
 class WeakValue;
@@ -50,3 +52,13 @@ public:
 private:
     virtual bool ConvertImpl(const WeakValue& from, T& to) const = 0;
 };
+
+extern template class QDX_API ConversionStrategy<bool>;
+extern template class QDX_API ConversionStrategy<int>;
+extern template class QDX_API ConversionStrategy<double>;
+extern template class QDX_API ConversionStrategy<std::wstring>;
+extern template class QDX_API ConversionStrategy<std::uint64_t>;
+extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<bool>>;
+extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<int>>;
+extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<double>>;
+extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<std::wstring>>;
