@@ -99,9 +99,9 @@ std::shared_ptr<WeakValue> MakeVectorValue(WeakValueVector elements)
 
 TEST(StrongType, ExtractTurnsTheUndefinedValueIntoTheTypesOwn)
 {
-    PointType accepting("ExtractUndefinedA");
     int calls = 0;
     int destroyed = 0;
+    PointType accepting("ExtractUndefinedA");
     accepting.AddConversionStrategy(std::make_unique<FromIntStrategy>("", calls, destroyed));
     Point point{5, 5};
     EXPECT_TRUE(accepting.Extract(*WeakValue::CreateNullWeakValue(), point));
@@ -114,6 +114,10 @@ TEST(StrongType, ExtractTurnsTheUndefinedValueIntoTheTypesOwn)
 
 TEST(StrongType, ExtractReadsItsOwnTypeThenAsksStrategiesInOrder)
 {
+    int declinerCalls = 0;
+    int converterCalls = 0;
+    int lateCalls = 0;
+    int destroyed = 0;
     MinimalStrongType other("ExtractOtherInt");
     PointType type("ExtractPoint");
     Point point;
@@ -126,10 +130,6 @@ TEST(StrongType, ExtractReadsItsOwnTypeThenAsksStrategiesInOrder)
     const std::shared_ptr<WeakValue> foreign = MakeIntValue("ExtractOtherInt", 7);
     EXPECT_FALSE(type.Extract(*foreign, point));
 
-    int declinerCalls = 0;
-    int converterCalls = 0;
-    int lateCalls = 0;
-    int destroyed = 0;
     type.AddConversionStrategy(std::make_unique<FromIntStrategy>("SomethingElse", declinerCalls, destroyed));
     type.AddConversionStrategy(
         std::make_unique<FromIntStrategy>("ExtractOtherInt", converterCalls, destroyed));
