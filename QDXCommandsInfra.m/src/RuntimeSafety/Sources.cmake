@@ -4,3 +4,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Hpt_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProtectSignalHandlingContext_QDX.cpp
 )
+# Expected-failure manager.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/QDXErrorManager_QDX.cpp
+)

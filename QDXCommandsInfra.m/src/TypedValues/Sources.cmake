@@ -21,3 +21,9 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/WStringType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeakValue_QDX.cpp
 )
+# Small value types.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/AngularRange_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Color24_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Int8_QDX.cpp
+)
