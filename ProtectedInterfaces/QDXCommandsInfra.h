@@ -30,18 +30,26 @@
 
 // Commands and reflection
 #include "CommandBase_QDX.h"
+#include "CommandOptionsConstructor_QDX.h"
+#include "CommandOptionsType_QDX.h"
 #include "EnumInfo_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "ReflectionInfo_QDX.h"
+#include "StrongTypeOptionsPropertyImpl_QDX.h"
 
 // Modules and dispatch
+#include "ExtensionNames_QDX.h"
+#include "Module_QDX.h"
+#include "QDXAppColorDocStartupJSCode_QDX.h"
+#include "QDXStrongModule_QDX.h"
 
 // Documentation and dumps
 #include "DumpDataItem_QDX.h"
 #include "DumpData_QDX.h"
 #include "DumpResult_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
+#include "ReflectionInfoFormatter_QDX.h"
 #include "StringConversion_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
 

@@ -1,0 +1,12 @@
+# UmbrellaHeaderCheck.cmake - Fails when a public header is missing from the umbrella header.
+file(GLOB headers RELATIVE ${HEADER_DIR} ${HEADER_DIR}/*.h)
+file(READ ${HEADER_DIR}/QDXCommandsInfra.h umbrella)
+set(missing "")
+foreach(header IN LISTS headers)
+    if(NOT header STREQUAL "QDXCommandsInfra.h" AND NOT umbrella MATCHES "#include \"${header}\"")
+        list(APPEND missing ${header})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "QDXCommandsInfra.h does not include: ${missing}")
+endif()
