@@ -81,7 +81,7 @@ TEST(StrongTypeBase, NameWithAForbiddenCharacterIsRejectedAndNotRegistered)
 
 TEST(StrongTypeBase, NamesOfOtherCharactersAreAccepted)
 {
-    for (const std::string name : {"uintptr_t", "Vec3|Pair\\2", "", "caf\xC3\xA9"})
+    for (const std::string name : {"test_uintptr_t2", "Vec3|Pair\\2", "", "caf\xC3\xA9"})
     {
         MinimalStrongType type(name);
         EXPECT_EQ(StrongTypeBase::GetInstanceFromName(name), &type) << "for " << name;

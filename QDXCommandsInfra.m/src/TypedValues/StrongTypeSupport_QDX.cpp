@@ -1,4 +1,4 @@
-// StrongTypeSupport_QDX.cpp - Compiled helpers behind the strong-type templates: checks and their messages.
+// StrongTypeSupport_QDX.cpp - Compiled helpers behind the strong-type templates: checks, messages, wrapping.
 #include "StrongTypeSupport_QDX.h"
 
 #include "QDXContract_QDX.h"
@@ -40,5 +40,54 @@ void ThrowNullConversionStrategy()
     throw std::invalid_argument("Attempted to add an invalid ConversionStrategy pointer.");
 }
 
+void ThrowMissingElementFunction(const char* classWord, bool primitive)
+{
+    const std::string kind = primitive ? "Primitive" : "NonPrimitive";
+    throw std::runtime_error(std::string("The strong type (") + classWord + "Type) does not have the 'Get" +
+                             kind + "ElementFromSTDVectorFunction' set. You need to call 'SetGet" + kind +
+                             "ElementFromSTDVectorFunction' in the constructor for this strong type. ");
+}
+
+void ThrowNullPointerIn(const char* functionName)
+{
+    throw std::runtime_error(std::string("NULL pointer in ") + functionName);
+}
+
+void ThrowElementNotCopied()
+{
+    throw std::runtime_error("Could not extract element from std::vector");
+}
+
+void ThrowUndefinedDeclined()
+{
+    throw std::logic_error("Called GetFromUndefined without checking CanGet");
+}
+
+void ThrowNullableWithoutValue()
+{
+    throw std::runtime_error("Attempted to get non-existent value from a Nullable object.");
+}
+
 } // namespace Detail
+
+void RethrowForScriptBinding()
+{
+    // Only standard exceptions are caught here; a host error pointer, or anything else, leaves the
+    // inner rethrow untouched.
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        constexpr std::size_t longestText = 2010;
+        std::string text = error.what();
+        if (text.size() > longestText)
+        {
+            text.resize(longestText);
+        }
+        throw std::runtime_error(text);
+    }
+}
+
 } // namespace QDXCommandsNamespace
