@@ -23,10 +23,10 @@ void Sample::AddCommand::RegisterReflectionInfo()
     using Result = MemberAccessors<AddCommand, int, &AddCommand::_sum>;
 
     RegisterCommandInfo("add", L"Adds two integers and returns their sum.");
-    RegisterProperty<int, IntType>("a", L"The first addend.", EMPTY_DETAILED_DESCRIPTION, In, Required, &A::Set,
-                                   &A::Get, &A::SetByValue, &A::GetByValue);
-    RegisterProperty<int, IntType>("b", L"The second addend.", EMPTY_DETAILED_DESCRIPTION, In, Required, &B::Set,
-                                   &B::Get, &B::SetByValue, &B::GetByValue);
+    RegisterProperty<int, IntType>("a", L"The first addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
+                                   &A::Set, &A::Get, &A::SetByValue, &A::GetByValue);
+    RegisterProperty<int, IntType>("b", L"The second addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
+                                   &B::Set, &B::Get, &B::SetByValue, &B::GetByValue);
     RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
                                       &Result::Get, &Result::SetByValue, &Result::GetByValue);
 
@@ -43,7 +43,8 @@ void Sample::AddCommand::RunImpl()
 
 int Sample::AddCommand::Sum(int a, int b)
 {
-    if ((b > 0 && a > std::numeric_limits<int>::max() - b) || (b < 0 && a < std::numeric_limits<int>::min() - b))
+    if ((b > 0 && a > std::numeric_limits<int>::max() - b) ||
+        (b < 0 && a < std::numeric_limits<int>::min() - b))
     {
         throw std::overflow_error("The sum of a and b does not fit in an integer.");
     }

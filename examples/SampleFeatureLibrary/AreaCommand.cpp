@@ -24,19 +24,19 @@ void Sample::AreaCommand::RegisterReflectionInfo()
     using Result = MemberAccessors<AreaCommand, double, &AreaCommand::_area>;
 
     RegisterCommandInfo("area", L"Computes the area of a circle or of a rectangle in square millimetres.");
-    RegisterProperty<double, DoubleType>("radius", L"The radius of the circle.", EMPTY_DETAILED_DESCRIPTION, In,
-                                         Required, &Radius::Set, &Radius::Get, &Radius::SetByValue,
+    RegisterProperty<double, DoubleType>("radius", L"The radius of the circle.", EMPTY_DETAILED_DESCRIPTION,
+                                         In, Required, &Radius::Set, &Radius::Get, &Radius::SetByValue,
                                          &Radius::GetByValue);
-    RegisterProperty<double, DoubleType>("width", L"The width of the rectangle.", EMPTY_DETAILED_DESCRIPTION, In,
-                                         Required, &Width::Set, &Width::Get, &Width::SetByValue,
+    RegisterProperty<double, DoubleType>("width", L"The width of the rectangle.", EMPTY_DETAILED_DESCRIPTION,
+                                         In, Required, &Width::Set, &Width::Get, &Width::SetByValue,
                                          &Width::GetByValue);
-    RegisterProperty<double, DoubleType>("height", L"The height of the rectangle.", EMPTY_DETAILED_DESCRIPTION,
-                                         In, Required, &Height::Set, &Height::Get, &Height::SetByValue,
-                                         &Height::GetByValue);
+    RegisterProperty<double, DoubleType>("height", L"The height of the rectangle.",
+                                         EMPTY_DETAILED_DESCRIPTION, In, Required, &Height::Set, &Height::Get,
+                                         &Height::SetByValue, &Height::GetByValue);
     // Optional properties may only close a signature: the arguments fill the required ones first.
     RegisterProperty<int, IntType>("unit", L"The unit of the lengths given; millimetres when left out.",
-                                   EMPTY_DETAILED_DESCRIPTION, In, Optional, &UnitAccess::Set, &UnitAccess::Get,
-                                   &UnitAccess::SetByValue, &UnitAccess::GetByValue);
+                                   EMPTY_DETAILED_DESCRIPTION, In, Optional, &UnitAccess::Set,
+                                   &UnitAccess::Get, &UnitAccess::SetByValue, &UnitAccess::GetByValue);
     RegisterReturnValue<double, DoubleType>(L"The area in square millimetres.", EMPTY_DETAILED_DESCRIPTION,
                                             &Result::Set, &Result::Get, &Result::SetByValue,
                                             &Result::GetByValue);
@@ -85,7 +85,8 @@ void Sample::AreaCommand::RunImpl()
         break;
     default:
         // Nothing ties an integer argument to its enumeration, so the body checks it.
-        throw std::invalid_argument("Unknown unit " + std::to_string(_unit) + "; use one of Sample.Geometry.area.unitValues.");
+        throw std::invalid_argument("Unknown unit " + std::to_string(_unit) +
+                                    "; use one of Sample.Geometry.area.unitValues.");
     }
     constexpr double pi = 3.14159265358979323846;
     const double squareMillimetres = millimetresPerUnit * millimetresPerUnit;

@@ -25,9 +25,9 @@ void Sample::ClampCommand::RegisterReflectionInfo()
     RegisterProperty<double, DoubleType>("value", L"The value to limit.", EMPTY_DETAILED_DESCRIPTION, In,
                                          Required, &Value::Set, &Value::Get, &Value::SetByValue,
                                          &Value::GetByValue);
-    RegisterProperty<double, DoubleType>("minimum", L"The smallest value allowed.", EMPTY_DETAILED_DESCRIPTION,
-                                         In, Required, &Minimum::Set, &Minimum::Get, &Minimum::SetByValue,
-                                         &Minimum::GetByValue);
+    RegisterProperty<double, DoubleType>("minimum", L"The smallest value allowed.",
+                                         EMPTY_DETAILED_DESCRIPTION, In, Required, &Minimum::Set,
+                                         &Minimum::Get, &Minimum::SetByValue, &Minimum::GetByValue);
     RegisterProperty<double, DoubleType>("maximum", L"The largest value allowed.", EMPTY_DETAILED_DESCRIPTION,
                                          In, Required, &Maximum::Set, &Maximum::Get, &Maximum::SetByValue,
                                          &Maximum::GetByValue);

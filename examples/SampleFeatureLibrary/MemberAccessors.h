@@ -30,9 +30,15 @@ template <class Command, class T, T Command::*Member> struct MemberAccessors
     static void SetByValue(std::shared_ptr<CommandBase>* holder, T value) { Held(holder)->*Member = value; }
     static T GetByValue(const std::shared_ptr<CommandBase>* holder) { return Held(holder)->*Member; }
 
-    static void SetObject(std::shared_ptr<CommandBase>* holder, const T& value) { Held(holder)->*Member = value; }
+    static void SetObject(std::shared_ptr<CommandBase>* holder, const T& value)
+    {
+        Held(holder)->*Member = value;
+    }
     /// A new copy that the caller owns.
-    static T* GetObjectCopy(const std::shared_ptr<CommandBase>* holder) { return new T(Held(holder)->*Member); }
+    static T* GetObjectCopy(const std::shared_ptr<CommandBase>* holder)
+    {
+        return new T(Held(holder)->*Member);
+    }
 
 private:
     // The script binding hands the holder over unchecked; a wrong one is reported, never followed.

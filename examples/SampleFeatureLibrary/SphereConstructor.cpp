@@ -47,6 +47,6 @@ std::wstring Sample::SphereConstructor::DetailedDescription(const IDocumentation
 {
     return L"Pass the sphere on to " + formatter.CodeElement(L"Sample.Geometry.tessellate") +
            L" to split its surface into triangles." + formatter.ParagraphBreak() +
-           L"A radius that is zero, negative or not finite fails with the message " +
-           formatter.CodeElement(L"The radius must be a positive number.") + L".";
+           L"The radius must be a positive, finite number: " +
+           formatter.CodeElement(L"Sample.Geometry.Sphere(0)") + L" fails.";
 }

@@ -32,15 +32,14 @@ void Sample::TessellateCommand::RegisterReflectionInfo()
         "tolerance", L"The largest distance allowed between a triangle and the sphere; 0.01 by default.",
         EMPTY_DETAILED_DESCRIPTION, In, Optional, &Tolerance::Set, &Tolerance::Get, &Tolerance::SetByValue,
         &Tolerance::GetByValue);
-    RegisterProperty<int, IntType>("minimumSegments",
-                                   L"The fewest segments around the sphere, from 3 to 10000; 8 by default.",
-                                   EMPTY_DETAILED_DESCRIPTION, In, Optional, &MinimumSegments::Set,
-                                   &MinimumSegments::Get, &MinimumSegments::SetByValue,
-                                   &MinimumSegments::GetByValue);
+    RegisterProperty<int, IntType>(
+        "minimumSegments", L"The fewest segments around the sphere, from 3 to 10000; 8 by default.",
+        EMPTY_DETAILED_DESCRIPTION, In, Optional, &MinimumSegments::Set, &MinimumSegments::Get,
+        &MinimumSegments::SetByValue, &MinimumSegments::GetByValue);
     // An output: copied into the options object passed, where the script reads it.
-    RegisterProperty<int, IntType>("triangleCount", L"The number of triangles made.", EMPTY_DETAILED_DESCRIPTION,
-                                   Out, Optional, &TriangleCount::Set, &TriangleCount::Get,
-                                   &TriangleCount::SetByValue, &TriangleCount::GetByValue);
+    RegisterProperty<int, IntType>(
+        "triangleCount", L"The number of triangles made.", EMPTY_DETAILED_DESCRIPTION, Out, Optional,
+        &TriangleCount::Set, &TriangleCount::Get, &TriangleCount::SetByValue, &TriangleCount::GetByValue);
 
     ArgumentList signature;
     signature.AddArgument("sphere");

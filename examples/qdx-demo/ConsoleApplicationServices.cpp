@@ -44,8 +44,8 @@ void QDXDemo::ConsoleApplicationServices::AddExtensionInfoImpl(const std::vector
                                                                const std::vector<std::wstring>& arguments,
                                                                const std::wstring& description)
 {
-    _out << "[extension] " << ToUtf8(Join(namePath, L".")) << '(' << ToUtf8(Join(arguments, L", "))
-         << ") - " << ToUtf8(description) << '\n';
+    _out << "[extension] " << ToUtf8(Join(namePath, L".")) << '(' << ToUtf8(Join(arguments, L", ")) << ") - "
+         << ToUtf8(description) << '\n';
 }
 
 void QDXDemo::ConsoleApplicationServices::AddObjectInfoImpl(const std::vector<std::wstring>& namePath,

@@ -26,7 +26,8 @@ private:
     void AddExtensionInfoImpl(const std::vector<std::wstring>& namePath,
                               const std::vector<std::wstring>& arguments,
                               const std::wstring& description) override;
-    void AddObjectInfoImpl(const std::vector<std::wstring>& namePath, const std::wstring& description) override;
+    void AddObjectInfoImpl(const std::vector<std::wstring>& namePath,
+                           const std::wstring& description) override;
 
     NullableColor24 GetDefaultFaceColorImpl() override { return _faceColor; }
     NullableColor24 GetDefaultEdgeColorImpl() override { return _edgeColor; }
@@ -35,7 +36,10 @@ private:
     NullableInt8 GetDefaultFaceAlphaImpl() override { return _faceAlpha; }
     NullableInt8 GetDefaultEdgeAlphaImpl() override { return _edgeAlpha; }
     NullableInt8 GetDefaultVertexAlphaImpl() override { return _vertexAlpha; }
-    NullableColor24 GetBackgroundColorImpl(int which) override { return which == 2 ? _background2 : _background1; }
+    NullableColor24 GetBackgroundColorImpl(int which) override
+    {
+        return which == 2 ? _background2 : _background1;
+    }
 
 protected:
     void SetDefaultFaceAlphaImpl(const NullableInt8& alpha) override { _faceAlpha = alpha; }

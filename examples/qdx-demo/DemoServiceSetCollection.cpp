@@ -11,7 +11,8 @@ QDXDemo::DemoServiceSetCollection::DemoServiceSetCollection(IQDXApplicationCoreS
 void QDXDemo::DemoServiceSetCollection::RegisterGetters(std::shared_ptr<DemoServiceSetCollection> collection)
 {
     Current() = std::move(collection);
-    for (const char* name : {"GetApplicationCollection", "GetActiveDocumentCollection", "GetActiveViewCollection"})
+    for (const char* name :
+         {"GetApplicationCollection", "GetActiveDocumentCollection", "GetActiveViewCollection"})
     {
         RegisterServiceSetCollectionGetFunction(name, &GetCurrent);
     }
