@@ -1,5 +1,4 @@
-// StrongTypeOptionsPropertyImpl_QDX.h - One optional command property, seen as a property of an options
-// object.
+// StrongTypeOptionsPropertyImpl_QDX.h - An optional command property seen as an options-object property.
 #pragma once
 
 #include "QDXExport_QDX.h"

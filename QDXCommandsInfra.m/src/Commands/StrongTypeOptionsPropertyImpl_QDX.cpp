@@ -1,5 +1,4 @@
-// StrongTypeOptionsPropertyImpl_QDX.cpp - One optional command property, seen as a property of an options
-// object.
+// StrongTypeOptionsPropertyImpl_QDX.cpp - An optional command property seen as an options-object property.
 #include "StrongTypeOptionsPropertyImpl_QDX.h"
 
 #include "CommandBase_QDX.h"
