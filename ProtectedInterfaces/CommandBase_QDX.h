@@ -249,7 +249,7 @@ private:
         }
     }
 
-    std::unique_ptr<ReflectionInfo> _reflectionInfo;
+    ReflectionInfo _reflectionInfo;
     std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;
     std::wstring _warnings;
 };

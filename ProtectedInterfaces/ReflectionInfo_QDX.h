@@ -7,6 +7,7 @@
 #include "QDXExport_QDX.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     using ConstIterator = std::vector<std::string>::const_iterator;
 
     ArgumentList();
+    /// The names in order, stored with one allocation.
+    ArgumentList(std::initializer_list<std::string> names);
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
@@ -78,7 +81,7 @@ public:
 
     /// Throws std::logic_error while no name is registered.
     const std::string& GetName() const;
-    std::wstring GetDescription() const { return _description; }
+    const std::wstring& GetDescription() const { return _description; }
     std::wstring GetDetailedDescription(const IDocumentationFormatter& formatter) const;
     const PropertyManager& GetProperties() const { return _properties; }
     PropertyManager& GetProperties() { return _properties; }
@@ -120,6 +123,7 @@ private:
     std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;
+    void ReserveSignatures();
 
     std::string _name;
     std::wstring _description;

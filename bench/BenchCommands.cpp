@@ -4,8 +4,6 @@
 #include "MemberAccessors.h"
 #include "StandardTypes_QDX.h"
 
-#include <utility>
-
 using QDXCommandsNamespace::IntType;
 using Sample::MemberAccessors;
 
@@ -54,10 +52,7 @@ QDXBench::NamedAddCommand::NamedAddCommand(const std::string& name)
                                    &B::Set, &B::Get, &B::SetByValue, &B::GetByValue);
     RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Sum::Set,
                                       &Sum::Get, &Sum::SetByValue, &Sum::GetByValue);
-    ArgumentList signature;
-    signature.AddArgument("a");
-    signature.AddArgument("b");
-    RegisterArgList(std::move(signature), nullptr);
+    RegisterArgList(ArgumentList{"a", "b"}, nullptr);
 }
 
 QDXBench::NamedEnumCommand::NamedEnumCommand(const std::string& name)
@@ -73,7 +68,5 @@ QDXBench::NamedEnumCommand::NamedEnumCommand(const std::string& name)
     modes.AddValue("Exact", 1);
     modes.AddValue("Draft", 2);
     RegisterEnumeratedPropertyValues("mode", modes);
-    ArgumentList signature;
-    signature.AddArgument("mode");
-    RegisterArgList(std::move(signature), nullptr);
+    RegisterArgList(ArgumentList{"mode"}, nullptr);
 }

@@ -6,7 +6,6 @@
 
 #include <limits>
 #include <stdexcept>
-#include <utility>
 
 using QDXCommandsNamespace::IntType;
 
@@ -31,11 +30,8 @@ void Sample::AddCommand::RegisterReflectionInfo()
     RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
                                       &Result::Get, &Result::SetByValue, &Result::GetByValue);
 
-    // A command is built for every call, so the list is moved into the record rather than copied.
-    ArgumentList signature;
-    signature.AddArgument("a");
-    signature.AddArgument("b");
-    RegisterArgList(std::move(signature), nullptr);
+    // A command is built for every call: a list made in place is moved into the record, not copied.
+    RegisterArgList(ArgumentList{"a", "b"}, nullptr);
 }
 
 void Sample::AddCommand::RunImpl()

@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
@@ -49,16 +48,8 @@ void Sample::AreaCommand::RegisterReflectionInfo()
     units.AddValue("Metre", Metre);
     RegisterEnumeratedPropertyValues("unit", units);
 
-    ArgumentList circle;
-    circle.AddArgument("radius");
-    circle.AddArgument("unit");
-    RegisterArgList(std::move(circle), &ChooseCircle);
-
-    ArgumentList rectangle;
-    rectangle.AddArgument("width");
-    rectangle.AddArgument("height");
-    rectangle.AddArgument("unit");
-    RegisterArgList(std::move(rectangle), &ChooseRectangle);
+    RegisterArgList(ArgumentList{"radius", "unit"}, &ChooseCircle);
+    RegisterArgList(ArgumentList{"width", "height", "unit"}, &ChooseRectangle);
 }
 
 void Sample::AreaCommand::ChooseCircle(CommandBase* command)

@@ -5,8 +5,6 @@
 #include "NumberText.h"
 #include "StandardTypes_QDX.h"
 
-#include <utility>
-
 using QDXCommandsNamespace::DoubleType;
 
 Sample::ClampCommand::ClampCommand()
@@ -35,12 +33,7 @@ void Sample::ClampCommand::RegisterReflectionInfo()
                                             EMPTY_DETAILED_DESCRIPTION, &Result::Set, &Result::Get,
                                             &Result::SetByValue, &Result::GetByValue);
 
-    ArgumentList signature;
-    for (const char* name : {"value", "minimum", "maximum"})
-    {
-        signature.AddArgument(name);
-    }
-    RegisterArgList(std::move(signature), nullptr);
+    RegisterArgList(ArgumentList{"value", "minimum", "maximum"}, nullptr);
 }
 
 void Sample::ClampCommand::RunImpl()

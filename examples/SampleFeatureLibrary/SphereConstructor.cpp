@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 
@@ -30,9 +29,7 @@ void Sample::SphereConstructor::RegisterReflectionInfo()
     RegisterReturnValue<Sphere, SphereType>(L"The new sphere.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
                                             &Result::Get, &Result::SetObject, &Result::GetObjectCopy);
 
-    ArgumentList signature;
-    signature.AddArgument("radius");
-    RegisterArgList(std::move(signature), nullptr);
+    RegisterArgList(ArgumentList{"radius"}, nullptr);
 }
 
 void Sample::SphereConstructor::RunImpl()

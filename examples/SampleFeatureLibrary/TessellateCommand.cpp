@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
@@ -42,9 +41,7 @@ void Sample::TessellateCommand::RegisterReflectionInfo()
         "triangleCount", L"The number of triangles made.", EMPTY_DETAILED_DESCRIPTION, Out, Optional,
         &TriangleCount::Set, &TriangleCount::Get, &TriangleCount::SetByValue, &TriangleCount::GetByValue);
 
-    ArgumentList signature;
-    signature.AddArgument("sphere");
-    RegisterArgList(std::move(signature), nullptr);
+    RegisterArgList(ArgumentList{"sphere"}, nullptr);
 }
 
 // A latitude-longitude mesh: segments around the sphere, half as many rings from pole to pole; the

@@ -28,7 +28,7 @@ const std::string& ApplicationGetterName()
 
 } // namespace
 
-CommandBase::CommandBase() : _reflectionInfo(std::make_unique<ReflectionInfo>(this)) {}
+CommandBase::CommandBase() : _reflectionInfo(this) {}
 
 CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
 
@@ -119,20 +119,12 @@ const std::string& CommandBase::GetName() const
 
 ReflectionInfo& CommandBase::GetReflectionInfo()
 {
-    if (!_reflectionInfo)
-    {
-        throw std::logic_error("Unexpected NULL pointer");
-    }
-    return *_reflectionInfo;
+    return _reflectionInfo;
 }
 
 const ReflectionInfo& CommandBase::GetReflectionInfo() const
 {
-    if (!_reflectionInfo)
-    {
-        throw std::logic_error("Unexpected NULL pointer");
-    }
-    return *_reflectionInfo;
+    return _reflectionInfo;
 }
 
 std::uint64_t CommandBase::SizeOf() const

@@ -32,6 +32,11 @@ const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\
 
 ArgumentList::ArgumentList() : _conversionFunction(nullptr) {}
 
+ArgumentList::ArgumentList(std::initializer_list<std::string> names)
+    : _names(names), _conversionFunction(nullptr)
+{
+}
+
 void ArgumentList::AddArgument(const std::string& name)
 {
     _names.push_back(name);
@@ -91,6 +96,7 @@ void ReflectionInfo::RegisterArgList(ArgumentList& list, ArgumentList::Conversio
     Command();
     list.SetConversionFunction(function);
     CheckSignature(list);
+    ReserveSignatures();
     _signatures.push_back(list);
 }
 
@@ -99,7 +105,17 @@ void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::Conversi
     Command();
     list.SetConversionFunction(function);
     CheckSignature(list);
+    ReserveSignatures();
     _signatures.push_back(std::move(list));
+}
+
+void ReflectionInfo::ReserveSignatures()
+{
+    // Commands register a few signatures on every construction; grow once, not per signature.
+    if (_signatures.empty())
+    {
+        _signatures.reserve(4);
+    }
 }
 
 void ReflectionInfo::CheckSignature(const ArgumentList& list) const

@@ -28,9 +28,42 @@ const std::string& ForbiddenNameCharacters()
     return forbidden;
 }
 
+namespace
+{
+
+// Every command construction checks its names, so the test is a table lookup per character rather
+// than a search per forbidden character.
+struct ForbiddenCharacterTable
+{
+    bool forbidden[256] = {};
+
+    ForbiddenCharacterTable()
+    {
+        for (char character : ForbiddenNameCharacters())
+        {
+            forbidden[static_cast<unsigned char>(character)] = true;
+        }
+    }
+};
+
+bool IsValidName(const std::string& name)
+{
+    static const ForbiddenCharacterTable table;
+    for (char character : name)
+    {
+        if (table.forbidden[static_cast<unsigned char>(character)])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 const std::string& CheckedName(const std::string& name, const char* kind)
 {
-    if (!IsAValidString(name, ForbiddenNameCharacters()))
+    if (!IsValidName(name))
     {
         throw std::invalid_argument(
             std::string("You attempted to register the following ") + kind + " - \"" + name +
