@@ -1,0 +1,53 @@
+// WeakValue_QDX.h - Type-erased values that cross into the script world.
+#pragma once
+
+#include "QDXExport_QDX.h"
+
+#include <memory>
+#include <string>
+
+/// An untyped pointer to a native value, the name of the strong type that says what it points to, and
+/// whether destroying the WeakValue destroys the value. Always created on the heap and shared as
+/// std::shared_ptr<WeakValue>.
+///
+/// Two type names are markers: the empty name (no type; the script's undefined value) and "VectorOf"
+/// (the data is a heap std::vector<std::shared_ptr<WeakValue>>).
+class QDX_API WeakValue
+{
+public:
+    /// With ownsData true the caller's pointer is set to null: the value now belongs to the WeakValue.
+    WeakValue(void*& data, const std::string& typeName, bool ownsData);
+    /// Never throws: a value whose type cannot free it stays allocated.
+    ~WeakValue();
+
+    WeakValue(const WeakValue&) = delete;
+    WeakValue& operator=(const WeakValue&) = delete;
+
+    /// No data, no type, no ownership.
+    static std::shared_ptr<WeakValue> CreateNullWeakValue();
+
+    bool IsNull() const { return _data == nullptr; }
+    bool HasNoType() const { return _typeName.empty(); }
+    bool OwnsData() const { return _ownsData; }
+    void* GetData() const { return _data; }
+
+    /// True when the value is of the requested type, or is a one-element "VectorOf" value whose element
+    /// is; data then receives the (possibly null) pointer. Otherwise data is left unchanged.
+    bool GetData(const std::string& typeName, void*& data) const;
+
+    /// Gives up ownership and returns the pointer, which stays reachable through the WeakValue.
+    void* ReleaseData();
+
+    const std::string& GetRootName() const { return _typeName; }
+
+    static const std::string& GetVectorName();
+    static const std::string& GetNullableName();
+
+private:
+    void* _data;
+    std::string _typeName;
+    bool _ownsData;
+
+    static const std::string _vectorName;
+    static const std::string _nullableName;
+};

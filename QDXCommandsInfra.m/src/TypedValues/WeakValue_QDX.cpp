@@ -1,0 +1,99 @@
+// WeakValue_QDX.cpp - Type-erased values that cross into the script world.
+#include "WeakValue_QDX.h"
+
+#include "QDXContract_QDX.h"
+#include "StrongTypeBase_QDX.h"
+
+#include <stdexcept>
+#include <vector>
+
+const std::string WeakValue::_vectorName = "VectorOf";
+const std::string WeakValue::_nullableName = "Nullable";
+
+namespace
+{
+using WeakValueVector = std::vector<std::shared_ptr<WeakValue>>;
+}
+
+WeakValue::WeakValue(void*& data, const std::string& typeName, bool ownsData)
+    : _data(data), _typeName(typeName), _ownsData(ownsData)
+{
+    if (ownsData)
+    {
+        data = nullptr;
+    }
+}
+
+WeakValue::~WeakValue()
+{
+    if (_ownsData && _data != nullptr)
+    {
+        if (_typeName == _vectorName)
+        {
+            delete static_cast<WeakValueVector*>(_data);
+        }
+        else
+        {
+            // A contract violation here (unknown type, pointer not nulled) cannot leave a destructor;
+            // the value then stays allocated.
+            try
+            {
+                QDXCommandsNamespace::StrongTypeBase::Delete(_data, _typeName);
+                QDX_CONTRACT_ASSERT(_data == nullptr, nullptr);
+            }
+            catch (...)
+            {
+            }
+        }
+    }
+    _data = nullptr;
+}
+
+std::shared_ptr<WeakValue> WeakValue::CreateNullWeakValue()
+{
+    void* data = nullptr;
+    return std::make_shared<WeakValue>(data, std::string(), false);
+}
+
+bool WeakValue::GetData(const std::string& typeName, void*& data) const
+{
+    if (typeName == _typeName)
+    {
+        data = _data;
+        return true;
+    }
+    if (_typeName != _vectorName)
+    {
+        return false;
+    }
+    if (_data == nullptr)
+    {
+        throw std::logic_error("Null pointer in vector weak value object");
+    }
+    const WeakValueVector& elements = *static_cast<const WeakValueVector*>(_data);
+    if (elements.size() != 1 || !elements.front())
+    {
+        return false;
+    }
+    return elements.front()->GetData(typeName, data);
+}
+
+void* WeakValue::ReleaseData()
+{
+    if (!_ownsData)
+    {
+        throw std::logic_error("Attempted to release unowned data from WeakValue");
+    }
+    _ownsData = false;
+    return _data;
+}
+
+const std::string& WeakValue::GetVectorName()
+{
+    return _vectorName;
+}
+
+const std::string& WeakValue::GetNullableName()
+{
+    return _nullableName;
+}
