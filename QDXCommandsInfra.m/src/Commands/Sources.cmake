@@ -1,3 +1,8 @@
 # Sources of the Commands subsystem.
 target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CommandBase_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EnumInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PropertyBase_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
 )

@@ -6,6 +6,10 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/FunctionRecords_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NameRules_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NullableBoolType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NullableDoubleType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NullableIntType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NullableWStringType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongNonPrimitiveMembers_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeMemberSet_QDX.cpp

@@ -1,0 +1,250 @@
+// CommandBase_QDX.h - The base class of every scriptable command (extension).
+#pragma once
+
+#include "EnumInfo_QDX.h"
+#include "Nullable_QDX.h"
+#include "PropertyBase_QDX.h"
+#include "QDXExport_QDX.h"
+#include "ReflectionInfo_QDX.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IQDXApplicationCoreServices;
+class IQDXDocumentServices;
+class IQDXViewServices;
+class QDXServiceSetCollectionBase;
+class WeakValue;
+
+/// The base of every command a feature library exposes to scripts.
+///
+/// A derived command registers everything in its constructor, through a private
+/// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl:
+///
+///     class Scale : public CommandBase
+///     {
+///     public:
+///         Scale() { RegisterReflectionInfo(); }
+///
+///     private:
+///         void RegisterReflectionInfo()
+///         {
+///             RegisterCommandInfo("scale", L"Scales a length.");
+///             RegisterProperty<double, DoubleType>("factor", L"The factor.", EMPTY_DETAILED_DESCRIPTION, In,
+///                                                 Required, &SetFactor, &GetFactor, nullptr, nullptr);
+///             RegisterReturnValue<double, DoubleType>(L"The scaled length.", EMPTY_DETAILED_DESCRIPTION,
+///                                                    &SetResult, &GetResult, nullptr, nullptr);
+///             ArgumentList signature;
+///             signature.AddArgument("factor");
+///             RegisterArgList(signature, nullptr);
+///         }
+///         static void SetFactor(CommandBase* c, const double& v) { static_cast<Scale*>(c)->_factor = v; }
+///         static double GetFactor(const CommandBase* c) { return static_cast<const Scale*>(c)->_factor; }
+///         // ... SetResult, GetResult alike
+///         void RunImpl() override { _result = 2.5 * _factor; }
+///         std::uint64_t SizeOfImpl() const override { return sizeof(Scale); }
+///
+///         double _factor = 1.0;
+///         double _result = 0.0;
+///     };
+///
+/// The last two accessors are the exported pair handed to the script binding: the holder-based
+/// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for strong types that travel by value,
+/// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
+class QDX_API CommandBase
+{
+public:
+    using Arguments = std::vector<std::shared_ptr<WeakValue>>;
+
+    static constexpr PropertyBase::InOutType In = PropertyBase::In;
+    static constexpr PropertyBase::InOutType Out = PropertyBase::Out;
+    static constexpr PropertyBase::InOutType InOut = PropertyBase::InOut;
+    static constexpr PropertyBase::ArgRequirement Required = PropertyBase::Required;
+    static constexpr PropertyBase::ArgRequirement Optional = PropertyBase::Optional;
+    /// The detailed description of properties that have none.
+    static const std::wstring EMPTY_DETAILED_DESCRIPTION;
+
+    CommandBase();
+    /// The copy gets an empty reflection record of its own; registrations are not copied.
+    CommandBase(const CommandBase& other);
+    /// Leaves this command unchanged.
+    CommandBase& operator=(const CommandBase& other);
+    virtual ~CommandBase();
+
+    virtual bool IsAConstructor() const;
+    /// A null weak value when the command returns nothing.
+    virtual std::shared_ptr<WeakValue> GetWeakReturnValue();
+
+    /// Runs the body under the expected-failure protocol and prints the warnings it logged. The
+    /// collection is not consulted: services are found through the registered collection getters.
+    void Run(QDXServiceSetCollectionBase* collection);
+    void InitializeFrom(const Arguments& arguments);
+    const std::string& GetName() const;
+    ReflectionInfo& GetReflectionInfo();
+    const ReflectionInfo& GetReflectionInfo() const;
+    std::uint64_t SizeOf() const;
+    /// Collected for this run and printed when Run ends; the level has no effect.
+    void LogWarningMessage(const std::wstring& text, int level);
+    /// Deletes through the virtual destructor; null is ignored.
+    static void DestructCommandObject(CommandBase* command);
+
+protected:
+    void RegisterCommandInfo(std::string name, std::wstring description);
+    void RegisterCommandInfo(std::string name, std::wstring description,
+                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
+    /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
+    /// selects and orders the values published.
+    void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);
+    void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values,
+                                          QDXCommandsNamespace::Nullable<std::vector<std::string>> subset);
+
+    /// A property bound to this command, with the exported accessors of a type that does not travel by
+    /// value.
+    template <class T, class S>
+    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
+                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+                          typename PropertyAccessors<T>::Setter setter,
+                          typename PropertyAccessors<T>::Getter getter,
+                          typename PropertyAccessors<T>::ObjectSetter exportedSetter,
+                          typename PropertyAccessors<T>::ObjectGetter exportedGetter)
+    {
+        AddProperty<T, S>(
+            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
+            requirement, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+            ExportForm::Object);
+    }
+
+    /// The same with the exported accessors of a type that travels by value.
+    template <class T, class S>
+    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
+                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+                          typename PropertyAccessors<T>::Setter setter,
+                          typename PropertyAccessors<T>::Getter getter,
+                          typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
+                          typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
+    {
+        AddProperty<T, S>(
+            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
+            requirement, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+            ExportForm::Primitive);
+    }
+
+    /// The same without exported accessors, for a strong type of either kind.
+    template <class T, class S>
+    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
+                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+                          typename PropertyAccessors<T>::Setter setter,
+                          typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
+    {
+        AddProperty<T, S>(
+            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
+            requirement, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+    }
+
+    /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
+    /// not travel by value; throws std::logic_error for one that does.
+    template <class T, class S>
+    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+                             typename PropertyAccessors<T>::Setter setter,
+                             typename PropertyAccessors<T>::Getter getter,
+                             typename PropertyAccessors<T>::ObjectSetter exportedSetter,
+                             typename PropertyAccessors<T>::ObjectGetter exportedGetter)
+    {
+        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
+                          Required, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                          ExportForm::Object, true);
+    }
+
+    /// The same with the exported accessors of a type that travels by value.
+    template <class T, class S>
+    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+                             typename PropertyAccessors<T>::Setter setter,
+                             typename PropertyAccessors<T>::Getter getter,
+                             typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
+                             typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
+    {
+        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
+                          Required, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                          ExportForm::Primitive, true);
+    }
+
+    /// The same without exported accessors.
+    template <class T, class S>
+    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+                             typename PropertyAccessors<T>::Setter setter,
+                             typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
+    {
+        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
+                          Required, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None,
+                          true);
+    }
+
+    /// Prints through the application services; without them the text is dropped, or with contract
+    /// checks on std::logic_error is thrown.
+    void PrintMessage(std::wstring text);
+    /// Null when no application services can be reached. The collection found stays alive with the command.
+    IQDXApplicationCoreServices* GetApplication();
+    IQDXDocumentServices* GetActiveDocument();
+    IQDXViewServices* GetActiveView();
+
+private:
+    enum class ExportForm
+    {
+        Primitive,
+        Object,
+        None
+    };
+    struct PropertyTexts
+    {
+        std::string name;
+        std::wstring description;
+        std::wstring detailedDescription;
+    };
+
+    virtual void RunImpl() = 0;
+    virtual std::string GetCommandName();
+    virtual std::uint64_t SizeOfImpl() const;
+
+    void Register(const PropertyBase& property);
+    void Register(PropertyBase&& property);
+    static PropertyTexts ReturnValueTexts(std::wstring description, std::wstring detailedDescription);
+    /// Throws when the exported accessors given are of the other kind than the strong type's.
+    void CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+                         bool isReturnValue) const;
+
+    template <class T, class S>
+    void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
+                     PropertyBase::ArgRequirement requirement, typename PropertyAccessors<T>::Setter setter,
+                     typename PropertyAccessors<T>::Getter getter,
+                     typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
+                     typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
+                     typename PropertyAccessors<T>::ObjectSetter objectSetter,
+                     typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form,
+                     bool isReturnValue = false)
+    {
+        const bool isESPrimitive = S::GetInstance().IsESPrimitive();
+        CheckExportForm(form, isESPrimitive, texts.name, isReturnValue);
+        Property<T, S> property(
+            std::move(texts.name), std::move(texts.description), std::move(texts.detailedDescription), inOut,
+            requirement, this, setter, getter, isESPrimitive ? primitiveSetter : nullptr,
+            isESPrimitive ? primitiveGetter : nullptr, isESPrimitive ? nullptr : objectSetter,
+            isESPrimitive ? nullptr : objectGetter, isESPrimitive);
+        if (isReturnValue)
+        {
+            GetReflectionInfo().RegisterReturnValue(std::move(property));
+        }
+        else
+        {
+            Register(std::move(property));
+        }
+    }
+
+    std::unique_ptr<ReflectionInfo> _reflectionInfo;
+    std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;
+    std::wstring _warnings;
+};

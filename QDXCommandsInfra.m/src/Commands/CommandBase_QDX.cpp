@@ -1,0 +1,307 @@
+// CommandBase_QDX.cpp - The base class of every scriptable command (extension).
+#include "CommandBase_QDX.h"
+
+#include "Documentation/ByteWidening_QDX.h"
+#include "IQDXApplicationCoreServices_QDX.h"
+#include "IQDXDocumentServices_QDX.h"
+#include "IQDXViewServices_QDX.h"
+#include "QDXContract_QDX.h"
+#include "QDXErrorManager_QDX.h"
+#include "QDXServiceSetCollectionBase_QDX.h"
+#include "StandardTypes_QDX.h"
+#include "WeakValue_QDX.h"
+
+#include <exception>
+#include <stdexcept>
+
+const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
+
+namespace
+{
+
+// The service set of type Services in the collection that the getter registered under the name yields.
+template <class Services>
+Services* QueryServices(const std::string& getterName, std::shared_ptr<QDXServiceSetCollectionBase>* keep)
+{
+    const auto getter = QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(getterName);
+    if (getter == nullptr)
+    {
+        return nullptr;
+    }
+    std::shared_ptr<QDXServiceSetCollectionBase> collection = getter();
+    Services* services = collection ? collection->template QueryServiceSet<Services>() : nullptr;
+    if (keep != nullptr)
+    {
+        *keep = std::move(collection);
+    }
+    return services;
+}
+
+const std::string& ApplicationGetterName()
+{
+    static const std::string name("GetApplicationCollection");
+    return name;
+}
+
+} // namespace
+
+CommandBase::CommandBase() : _reflectionInfo(std::make_unique<ReflectionInfo>(this)) {}
+
+CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
+
+CommandBase& CommandBase::operator=(const CommandBase& /*other*/)
+{
+    return *this;
+}
+
+CommandBase::~CommandBase() = default;
+
+bool CommandBase::IsAConstructor() const
+{
+    return false;
+}
+
+std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue()
+{
+    return GetReflectionInfo().GetReturnValue();
+}
+
+std::string CommandBase::GetCommandName()
+{
+    throw std::logic_error("Attempted to call base class GetCommandName virtual method");
+}
+
+std::uint64_t CommandBase::SizeOfImpl() const
+{
+    throw std::runtime_error("not implemented");
+}
+
+// ---- Running
+
+void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
+{
+    // A copy: the body could register another name and free the stored one.
+    const std::string name = GetName();
+    IQDXApplicationCoreServices* application = nullptr;
+    const auto printWarnings = [this, &application]()
+    {
+        if (application != nullptr)
+        {
+            application->PrintMessage(_warnings, IQDXApplicationCoreServices::Warning);
+        }
+    };
+    try
+    {
+        try
+        {
+            application = GetApplication();
+            RunImpl();
+            printWarnings();
+            const bool passOn = QDXErrorManager::HandleEfailEtrap(std::wstring(), name, false, application);
+            if (QDXContractChecksOn)
+            {
+                QDXContractAssertImpl(!passOn,
+                                      "QDXErrorManager::HandleEfailEtrap function should never return true "
+                                      "when command succeeds",
+                                      "QDXCommandsInfra.m/src/CommandBase_QDX", 106);
+            }
+        }
+        catch (const std::exception& error)
+        {
+            if (QDXErrorManager::HandleEfailEtrap(QDXCommandsNamespace::Internal::WidenBytes(error.what()),
+                                                  name, true, application))
+            {
+                throw;
+            }
+            // The failure was announced as expected: it ends here.
+            printWarnings();
+        }
+    }
+    catch (...)
+    {
+        printWarnings();
+        throw;
+    }
+}
+
+void CommandBase::InitializeFrom(const Arguments& arguments)
+{
+    GetReflectionInfo().SetPropertiesFrom(arguments);
+}
+
+const std::string& CommandBase::GetName() const
+{
+    return GetReflectionInfo().GetName();
+}
+
+ReflectionInfo& CommandBase::GetReflectionInfo()
+{
+    if (!_reflectionInfo)
+    {
+        throw std::logic_error("Unexpected NULL pointer");
+    }
+    return *_reflectionInfo;
+}
+
+const ReflectionInfo& CommandBase::GetReflectionInfo() const
+{
+    if (!_reflectionInfo)
+    {
+        throw std::logic_error("Unexpected NULL pointer");
+    }
+    return *_reflectionInfo;
+}
+
+std::uint64_t CommandBase::SizeOf() const
+{
+    return SizeOfImpl();
+}
+
+void CommandBase::LogWarningMessage(const std::wstring& text, int /*level*/)
+{
+    if (!_warnings.empty())
+    {
+        _warnings += L'\n';
+    }
+    _warnings += text;
+}
+
+void CommandBase::DestructCommandObject(CommandBase* command)
+{
+    delete command;
+}
+
+// ---- Services
+
+void CommandBase::PrintMessage(std::wstring text)
+{
+    IQDXApplicationCoreServices* application = GetApplication();
+    if (application != nullptr)
+    {
+        application->PrintMessage(text, IQDXApplicationCoreServices::Message);
+    }
+    else if (QDXContractChecksOn)
+    {
+        throw std::logic_error("NULL IQDXApplicationCoreServices * pApplication");
+    }
+}
+
+IQDXApplicationCoreServices* CommandBase::GetApplication()
+{
+    return QueryServices<IQDXApplicationCoreServices>(ApplicationGetterName(), &_applicationCollection);
+}
+
+IQDXDocumentServices* CommandBase::GetActiveDocument()
+{
+    static const std::string getterName("GetActiveDocumentCollection");
+    return QueryServices<IQDXDocumentServices>(getterName, nullptr);
+}
+
+IQDXViewServices* CommandBase::GetActiveView()
+{
+    return IQDXViewServices::GetActiveViewServices();
+}
+
+// ---- Registration
+
+void CommandBase::RegisterCommandInfo(std::string name, std::wstring description)
+{
+    GetReflectionInfo().RegisterCommandInfo(std::move(name), std::move(description), nullptr);
+}
+
+void CommandBase::RegisterCommandInfo(std::string name, std::wstring description,
+                                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+{
+    GetReflectionInfo().RegisterCommandInfo(std::move(name), std::move(description),
+                                            detailedDescriptionFunction);
+}
+
+void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
+{
+    GetReflectionInfo().RegisterArgList(list, conversionFunction);
+}
+
+void CommandBase::Register(const PropertyBase& property)
+{
+    GetReflectionInfo().Register(property);
+}
+
+void CommandBase::Register(PropertyBase&& property)
+{
+    GetReflectionInfo().Register(std::move(property));
+}
+
+CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring description,
+                                                         std::wstring detailedDescription)
+{
+    return PropertyTexts{"returnValue", std::move(description), std::move(detailedDescription)};
+}
+
+void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+                                  bool isReturnValue) const
+{
+    const bool mismatch =
+        (form == ExportForm::Object && isESPrimitive) || (form == ExportForm::Primitive && !isESPrimitive);
+    if (!mismatch)
+    {
+        return;
+    }
+    // The return value's message names no property, which leaves two blanks after "property".
+    const std::string property = isReturnValue ? std::string("return property ") : "property " + propertyName;
+    throw std::logic_error("You have incorrectly defined the " + property + " of strong command (" +
+                           GetName() +
+                           (isESPrimitive ? ") as a non-primitive type." : ") as a primitive type."));
+}
+
+void CommandBase::RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values)
+{
+    RegisterEnumeratedPropertyValues(propertyName, values,
+                                     QDXCommandsNamespace::Nullable<std::vector<std::string>>());
+}
+
+void CommandBase::RegisterEnumeratedPropertyValues(
+    const std::string& propertyName, const EnumInfo& values,
+    QDXCommandsNamespace::Nullable<std::vector<std::string>> subset)
+{
+    ReflectionInfo& reflection = GetReflectionInfo();
+    const PropertyManager& properties = reflection.GetProperties();
+    const bool isReturnValue = propertyName == "returnValue";
+    if (!isReturnValue && properties.Find(propertyName) == properties.End())
+    {
+        throw std::invalid_argument("Attempted to register value for an unregistered property.");
+    }
+
+    static const std::string& intName = QDXCommandsNamespace::IntType::GetName();
+    static const std::string nullableIntName = WeakValue::GetNullableName() + intName;
+    static const std::string vectorOfIntName = WeakValue::GetVectorName() + intName;
+    if (!isReturnValue || reflection.GetReturnValueTypeName() != intName)
+    {
+        const std::string typeName = properties.GetPropertyStrongTypeName(propertyName);
+        if (typeName != intName && typeName != nullableIntName && typeName != vectorOfIntName)
+        {
+            throw std::invalid_argument("Attempted to register a property (" + propertyName + ") of type " +
+                                        typeName +
+                                        " as an enumerated value. Enumerated values can only be assigned to "
+                                        "properties that have 'int' as its base type.");
+        }
+    }
+
+    std::string setName = propertyName;
+    if (!setName.empty() && setName[0] >= 'A' && setName[0] <= 'Z')
+    {
+        setName[0] = static_cast<char>(setName[0] - 'A' + 'a');
+    }
+    setName += "Values";
+    EnumInfo published(std::move(setName), std::wstring());
+
+    std::vector<std::string> names;
+    if (!subset.GetValue(names))
+    {
+        values.GetValueNames(names);
+    }
+    for (const std::string& name : names)
+    {
+        published.AddValue(name, values.GetValue(name));
+    }
+    reflection.RegisterEnumInfo(std::move(published));
+}
