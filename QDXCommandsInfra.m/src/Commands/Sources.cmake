@@ -6,3 +6,8 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
 )
+
+# Explaining a failed signature match, for hosts.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/SignatureMatchExplanation_QDX.cpp
+)
