@@ -33,18 +33,22 @@ class WeakValue;
 ///     private:
 ///         void RegisterReflectionInfo()
 ///         {
-///             RegisterCommandInfo("scale", L"Scales a length.");
+///             using QDXCommandsNamespace::DoubleType;
+///             RegisterCommandInfo("scale", L"Scales a length by a factor.");
 ///             RegisterProperty<double, DoubleType>("factor", L"The factor.", EMPTY_DETAILED_DESCRIPTION, In,
 ///                                                 Required, &SetFactor, &GetFactor, nullptr, nullptr);
 ///             RegisterReturnValue<double, DoubleType>(L"The scaled length.", EMPTY_DETAILED_DESCRIPTION,
 ///                                                    &SetResult, &GetResult, nullptr, nullptr);
 ///             ArgumentList signature;
 ///             signature.AddArgument("factor");
-///             RegisterArgList(signature, nullptr);
+///             RegisterArgList(std::move(signature), nullptr);
 ///         }
-///         static void SetFactor(CommandBase* c, const double& v) { static_cast<Scale*>(c)->_factor = v; }
-///         static double GetFactor(const CommandBase* c) { return static_cast<const Scale*>(c)->_factor; }
-///         // ... SetResult, GetResult alike
+///         static Scale& Of(CommandBase* c) { return *static_cast<Scale*>(c); }
+///         static const Scale& Of(const CommandBase* c) { return *static_cast<const Scale*>(c); }
+///         static void SetFactor(CommandBase* c, const double& v) { Of(c)._factor = v; }
+///         static double GetFactor(const CommandBase* c) { return Of(c)._factor; }
+///         static void SetResult(CommandBase* c, const double& v) { Of(c)._result = v; }
+///         static double GetResult(const CommandBase* c) { return Of(c)._result; }
 ///         void RunImpl() override { _result = 2.5 * _factor; }
 ///         std::uint64_t SizeOfImpl() const override { return sizeof(Scale); }
 ///
@@ -97,6 +101,7 @@ protected:
     void RegisterCommandInfo(std::string name, std::wstring description,
                              ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
     /// selects and orders the values published.
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);

@@ -62,6 +62,8 @@ public:
     /// Stores the function in the list, checks that its names are properties with the optional ones
     /// last, and appends a copy.
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction function);
+    /// The same for a list the caller no longer needs: it is moved in instead of copied.
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction function);
     void RegisterReturnValue(const PropertyBase& property);
     void RegisterReturnValue(PropertyBase&& property);
     void RegisterEnumInfo(const EnumInfo& info);
@@ -117,6 +119,7 @@ private:
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
+    void CheckSignature(const ArgumentList& list) const;
 
     std::string _name;
     std::wstring _description;

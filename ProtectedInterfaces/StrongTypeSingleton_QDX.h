@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -217,6 +218,8 @@ private:
 template <class Derived, class T, class Base>
 const Derived& StrongTypeSingleton<Derived, T, Base>::GetInstance()
 {
+    static_assert(std::is_base_of<StrongTypeSingleton, Derived>::value,
+                  "The first argument of StrongTypeSingleton must be the class that derives from it.");
     if (!Derived::_instance)
     {
         Derived::_instance.reset(new Derived());

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace QDXCommandsNamespace
@@ -42,6 +43,11 @@ template <class T> class StrongNullableType;
 /// functions that the script binding calls; StrongTypeSingleton_QDX.h offers that pattern to modules.
 template <class T> class StrongType : public StrongTypeBase
 {
+    static_assert(std::is_default_constructible<T>::value,
+                  "The value type of a strong type must be default-constructible.");
+    static_assert(std::is_copy_constructible<T>::value && std::is_copy_assignable<T>::value,
+                  "The value type of a strong type must be copyable.");
+
 public:
     using ValueType = T;
     /// Reads one element of a native vector, by value, for the script binding.
@@ -267,7 +273,7 @@ template <class T> bool StrongType<T>::ExtractBase(const WeakValue& value, T& ou
     {
         return true;
     }
-    for (const auto& strategy : _conversionStrategies)
+    for (const auto& strategy : GetConversionStrategies())
     {
         if (strategy->Convert(value, out))
         {

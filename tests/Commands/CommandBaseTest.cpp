@@ -9,6 +9,7 @@
 #include "QDXErrorManager_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "RecordingApplicationServices.h"
+#include "StrongTypeSingleton_QDX.h"
 #include "VRMError.h"
 
 #include <gtest/gtest.h>
@@ -560,6 +561,45 @@ TEST(CommandBase, EnumeratedValuesArePublishedAsACopyNamedAfterTheProperty)
     EXPECT_EQ(LastEnum(command).GetName(), "totalValues");
     EXPECT_EQ(Pairs(LastEnum(command)), std::vector<EnumInfo::Value>{})
         << "an empty subset publishes nothing";
+}
+
+// A vector of ints, whose type name the enumerations accept besides "int" and "Nullableint".
+class VectorOfIntType final : public StrongTypeSingleton<VectorOfIntType, std::vector<int>>
+{
+public:
+    static constexpr bool IsESPrimitiveType = false;
+    static constexpr const char* ClassWord = "VectorOfInt";
+
+private:
+    friend StrongTypeSingleton<VectorOfIntType, std::vector<int>>;
+    VectorOfIntType() : StrongTypeSingleton(WeakValue::GetVectorName() + "int", L"Ints.") {}
+    bool GetFromUndefinedImpl(std::vector<int>& value) const override
+    {
+        value.clear();
+        return true;
+    }
+    std::uint64_t SizeOfImpl() const override { return sizeof(std::vector<int>); }
+
+    static std::shared_ptr<VectorOfIntType> _instance;
+};
+std::shared_ptr<VectorOfIntType> VectorOfIntType::_instance;
+
+class IntegerTypesCommand : public ProbeCommand
+{
+public:
+    IntegerTypesCommand()
+    {
+        RegisterProperty<std::vector<int>, VectorOfIntType>("Numbers", L"", EMPTY_DETAILED_DESCRIPTION, In,
+                                                            Optional, &Ignore<std::vector<int>>,
+                                                            &Default<std::vector<int>>, nullptr, nullptr);
+    }
+};
+
+TEST(CommandBase, EnumeratedValuesSuitVectorsOfInts)
+{
+    IntegerTypesCommand command;
+    command.RegisterEnumeratedPropertyValues("Numbers", FixtureCommand::Modes());
+    EXPECT_EQ(LastEnum(command).GetName(), "numbersValues");
 }
 
 class IntReturningCommand : public CommandBase

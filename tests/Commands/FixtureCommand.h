@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace QDXTesting
 {
@@ -117,7 +118,7 @@ private:
         {
             full.AddArgument(name);
         }
-        RegisterArgList(full, &AfterFullSignature);
+        RegisterArgList(std::move(full), &AfterFullSignature);
         ArgumentList byScale;
         byScale.AddArgument("scale");
         RegisterArgList(byScale, nullptr);

@@ -221,6 +221,11 @@ void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFu
     GetReflectionInfo().RegisterArgList(list, conversionFunction);
 }
 
+void CommandBase::RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
+{
+    GetReflectionInfo().RegisterArgList(std::move(list), conversionFunction);
+}
+
 void CommandBase::Register(const PropertyBase& property)
 {
     GetReflectionInfo().Register(property);

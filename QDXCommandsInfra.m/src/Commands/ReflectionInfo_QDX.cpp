@@ -90,6 +90,20 @@ void ReflectionInfo::RegisterArgList(ArgumentList& list, ArgumentList::Conversio
 {
     Command();
     list.SetConversionFunction(function);
+    CheckSignature(list);
+    _signatures.push_back(list);
+}
+
+void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction function)
+{
+    Command();
+    list.SetConversionFunction(function);
+    CheckSignature(list);
+    _signatures.push_back(std::move(list));
+}
+
+void ReflectionInfo::CheckSignature(const ArgumentList& list) const
+{
     for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
     {
         if (_properties.Find(*name) == _properties.End())
@@ -113,7 +127,6 @@ void ReflectionInfo::RegisterArgList(ArgumentList& list, ArgumentList::Conversio
                                    GetName() + ") cannot be followed by properties that are not optional.\n");
         }
     }
-    _signatures.push_back(list);
 }
 
 void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
