@@ -2,6 +2,7 @@
 #include "SignatureMatchExplanation_QDX.h"
 
 #include "Documentation/ByteWidening_QDX.h"
+#include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
 
@@ -33,24 +34,19 @@ std::wstring ArgumentTypeName(const std::shared_ptr<WeakValue>& argument)
 }
 
 // The signature as help texts show it, without the options object, which matching sets aside.
-std::wstring SignatureText(const PropertyManager& properties, const ArgumentList& signature,
+std::wstring SignatureText(const ReflectionInfo& info, ReflectionInfo::SignatureIterator signature,
                            const std::wstring& qualifiedName)
 {
-    std::wstring text = qualifiedName + L"(";
-    for (ArgumentList::ConstIterator name = signature.Begin(); name != signature.End(); ++name)
+    std::vector<std::wstring> arguments =
+        ReflectionInfoFormatter::GetArgumentStringsForSignature(signature, info);
+    if (info.ContainsOptionalProperties() && !arguments.empty())
     {
-        if (name != signature.Begin())
-        {
-            text += L", ";
-        }
-        const PropertyManager::ConstIterator property = properties.Find(*name);
-        if (property == properties.End())
-        {
-            continue;
-        }
-        const std::wstring argument =
-            WidenBytes(property->second.GetTypeDocName()) + L" " + WidenBytes(*name);
-        text += property->second.IsOptional() ? L"[" + argument + L"]" : argument;
+        arguments.pop_back();
+    }
+    std::wstring text = qualifiedName + L"(";
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+    {
+        text += (index == 0 ? L"" : L", ") + arguments[index];
     }
     return text + L")";
 }
@@ -123,7 +119,7 @@ std::wstring ExplainSignatureMatch(const ReflectionInfo& info,
     for (ReflectionInfo::SignatureIterator signature = info.BeginArgLists(); signature != info.EndArgLists();
          ++signature)
     {
-        const std::wstring text = SignatureText(properties, *signature, qualifiedName);
+        const std::wstring text = SignatureText(info, signature, qualifiedName);
         const std::wstring reason = Misfit(properties, *signature, arguments, count);
         if (reason.empty())
         {

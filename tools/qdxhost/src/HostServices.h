@@ -27,6 +27,7 @@ public:
     HostServices& operator=(const HostServices&) = delete;
 
     ConsoleApplicationServices& Application() { return _application; }
+    const ConsoleApplicationServices& Application() const { return _application; }
     HeadlessDocumentServices& Document() { return _document; }
     HeadlessViewServices& View() { return _view; }
 
