@@ -4,6 +4,7 @@
 #include "HostModules.h"
 #include "ScriptText.h"
 
+#include "Documentation/ByteWidening_QDX.h"
 #include "Module_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
@@ -28,10 +29,7 @@ std::wstring Join(const std::vector<std::wstring>& parts, const wchar_t* separat
     return joined;
 }
 
-std::wstring Widen(const std::string& bytes)
-{
-    return std::wstring(bytes.begin(), bytes.end());
-}
+using QDXCommandsNamespace::Internal::WidenBytes;
 
 } // namespace
 
@@ -42,9 +40,9 @@ std::wstring FullExtensionName(const QDXStrongModule& module, const std::string&
     std::wstring name;
     for (const std::string& part : path)
     {
-        name += Widen(part) + L".";
+        name += WidenBytes(part) + L".";
     }
-    return name + Widen(extensionName);
+    return name + WidenBytes(extensionName);
 }
 
 Host::Host(std::ostream& out, std::ostream& err)

@@ -5,12 +5,18 @@
 #include "ScriptText.h"
 #include "ScriptValues.h"
 
+#include "HostServices.h"
+
 #include "CommandOptionsConstructor_QDX.h"
+#include "Documentation/ByteWidening_QDX.h"
+#include "QDXErrorManager_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
 #include <stdexcept>
+
+using QDXCommandsNamespace::Internal::WidenBytes;
 
 namespace QDXHost
 {
@@ -32,15 +38,10 @@ void* CurrentFunctionPointer(duk_context* context, const char* key)
     return pointer;
 }
 
-// Library texts are 8-bit; each byte stands for the character of the same code.
+// Library texts are 8-bit; they are widened byte by byte, as the library itself widens them.
 std::string ScriptFromBytes(const char* text)
 {
-    std::wstring wide;
-    for (const char* byte = text; *byte != '\0'; ++byte)
-    {
-        wide += static_cast<wchar_t>(static_cast<unsigned char>(*byte));
-    }
-    return ScriptFromWide(wide);
+    return ScriptFromWide(WidenBytes(text));
 }
 
 std::string ScriptString(duk_context* context, duk_idx_t index)
@@ -75,6 +76,16 @@ std::string ScriptString(duk_context* context, duk_idx_t index)
     throw ExplainedError(std::runtime_error(ScriptFromBytes(error.what())), ScriptFromWide(details));
 }
 
+// Reading the script values and matching them fail before the library's run can judge the command, so
+// they are judged here: App.expectFailure covers them too. A failure that the run judged already finds
+// the announcement gone and passes on.
+bool PassesOn(const std::exception& error, const BoundExtension& extension)
+{
+    HostServices* services = HostServices::Current();
+    return QDXErrorManager::HandleEfailEtrap(WidenBytes(error.what()), extension.extensionName, true,
+                                             services != nullptr ? &services->Application() : nullptr);
+}
+
 duk_ret_t CallExtension(duk_context* context)
 {
     const duk_idx_t count = duk_get_top(context);
@@ -83,28 +94,39 @@ duk_ret_t CallExtension(duk_context* context)
     {
         return duk_throw(context);
     }
-    return GuardedNative(context,
-                         [&]
-                         {
-                             std::vector<std::shared_ptr<WeakValue>> arguments;
-                             arguments.reserve(static_cast<std::size_t>(count));
-                             for (duk_idx_t index = 0; index < count; ++index)
-                             {
-                                 arguments.push_back(ScriptValues::ToWeakValue(context, index));
-                             }
-                             std::shared_ptr<WeakValue> result;
-                             try
-                             {
-                                 result = QDXStrongModule::RunCommand(extension->moduleName,
-                                                                      extension->extensionName, arguments);
-                             }
-                             catch (const std::invalid_argument& error)
-                             {
-                                 ThrowExplained(error, *extension, arguments);
-                             }
-                             ScriptValues::Push(context, result, extension->returnsValue);
-                             return 1;
-                         });
+    return GuardedNative(
+        context,
+        [&]
+        {
+            std::vector<std::shared_ptr<WeakValue>> arguments;
+            arguments.reserve(static_cast<std::size_t>(count));
+            std::shared_ptr<WeakValue> result;
+            try
+            {
+                for (duk_idx_t index = 0; index < count; ++index)
+                {
+                    arguments.push_back(ScriptValues::ToWeakValue(context, index));
+                }
+                result =
+                    QDXStrongModule::RunCommand(extension->moduleName, extension->extensionName, arguments);
+            }
+            catch (const std::exception& error)
+            {
+                if (!PassesOn(error, *extension))
+                {
+                    duk_push_undefined(context);
+                    return 1;
+                }
+                const auto* mismatch = dynamic_cast<const std::invalid_argument*>(&error);
+                if (mismatch != nullptr && dynamic_cast<const ScriptTypeError*>(&error) == nullptr)
+                {
+                    ThrowExplained(*mismatch, *extension, arguments);
+                }
+                throw;
+            }
+            ScriptValues::Push(context, result, extension->returnsValue);
+            return 1;
+        });
 }
 
 // The companion of an extension with optional properties: an options object of a fresh instance.
