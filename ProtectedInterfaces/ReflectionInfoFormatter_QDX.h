@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class EnumInfo;
-
 /// Text for people about one command: a wiki page, the plain help text handed to the application, and
 /// the pieces both are made of. The output depends only on the record and the name given; names are
 /// widened byte by byte.

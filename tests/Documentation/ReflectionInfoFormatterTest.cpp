@@ -26,7 +26,7 @@ enum class Kind
     NullableInt
 };
 
-struct PropertySpec
+struct PropertyRecipe
 {
     std::string name;
     Kind kind;
@@ -37,11 +37,11 @@ struct PropertySpec
 };
 
 // What the formatter reads, stated as data; the accessors are never called by it.
-struct CommandSpec
+struct CommandRecipe
 {
     std::wstring description;
     ReflectionInfo::DetailedDescriptionFunction detailedDescription = nullptr;
-    std::vector<PropertySpec> properties;
+    std::vector<PropertyRecipe> properties;
     std::vector<std::vector<std::string>> signatures;
     bool returnsBool = false;
     std::wstring returnDescription;
@@ -51,11 +51,11 @@ struct CommandSpec
 class DocumentedCommand : public CommandBase
 {
 public:
-    explicit DocumentedCommand(const CommandSpec& spec)
+    explicit DocumentedCommand(const CommandRecipe& recipe)
     {
         using namespace QDXCommandsNamespace;
-        RegisterCommandInfo("measure", spec.description, spec.detailedDescription);
-        for (const PropertySpec& property : spec.properties)
+        RegisterCommandInfo("measure", recipe.description, recipe.detailedDescription);
+        for (const PropertyRecipe& property : recipe.properties)
         {
             switch (property.kind)
             {
@@ -79,13 +79,13 @@ public:
                 break;
             }
         }
-        if (spec.returnsBool)
+        if (recipe.returnsBool)
         {
             RegisterReturnValue<bool, BoolType>(
-                spec.returnDescription, EMPTY_DETAILED_DESCRIPTION, [](CommandBase*, const bool&) {},
+                recipe.returnDescription, EMPTY_DETAILED_DESCRIPTION, [](CommandBase*, const bool&) {},
                 [](const CommandBase*) { return false; }, nullptr, nullptr);
         }
-        for (const std::vector<std::string>& names : spec.signatures)
+        for (const std::vector<std::string>& names : recipe.signatures)
         {
             ArgumentList signature;
             for (const std::string& name : names)
@@ -94,7 +94,7 @@ public:
             }
             RegisterArgList(signature, nullptr);
         }
-        for (const EnumInfo& enumeration : spec.enumerations)
+        for (const EnumInfo& enumeration : recipe.enumerations)
         {
             GetReflectionInfo().RegisterEnumInfo(enumeration);
         }
@@ -136,17 +136,17 @@ const wchar_t* const EnumerationHeader =
 
 const std::vector<std::wstring> SampleMeasure = {L"Sample", L"Measure"};
 
-CommandSpec WorkedExample()
+CommandRecipe WorkedExample()
 {
-    CommandSpec spec;
-    spec.description = L"Adds two values.";
-    spec.properties = {
+    CommandRecipe recipe;
+    recipe.description = L"Adds two values.";
+    recipe.properties = {
         {"a", Kind::Int, CommandBase::In, CommandBase::Required, L"First value", L""},
         {"b", Kind::Double, CommandBase::Out, CommandBase::Required, L"Result", L""},
         {"scale", Kind::Double, CommandBase::In, CommandBase::Optional, L"Scale factor", L""},
     };
-    spec.signatures = {{"a", "b"}};
-    return spec;
+    recipe.signatures = {{"a", "b"}};
+    return recipe;
 }
 
 TEST(ReflectionInfoFormatter, WorkedExampleWikiPage)
@@ -239,27 +239,27 @@ TEST(ReflectionInfoFormatter, WorkedExampleHelpText)
 }
 
 // Properties of every direction, requirement and detail; three signatures, a return value, enumerations.
-CommandSpec RichRecord()
+CommandRecipe RichRecord()
 {
-    CommandSpec spec;
-    spec.description = L"Measures a part.";
-    spec.detailedDescription = [](const IDocumentationFormatter& formatter)
+    CommandRecipe recipe;
+    recipe.description = L"Measures a part.";
+    recipe.detailedDescription = [](const IDocumentationFormatter& formatter)
     {
         return L"Call " + formatter.CodeElement(L"measure(1)") + L" first." + formatter.ParagraphBreak() +
                L"Then.";
     };
-    spec.properties = {
+    recipe.properties = {
         {"count", Kind::Int, CommandBase::In, CommandBase::Required, L"How many", L"At least one."},
         {"limit", Kind::NullableInt, CommandBase::InOut, CommandBase::Optional, L"Upper bound", L""},
         {"mode", Kind::Int, CommandBase::In, CommandBase::Optional, L"How", L""},
         {"total", Kind::Double, CommandBase::Out, CommandBase::Required, L"Sum", L"Rounded."},
     };
-    spec.signatures = {{"count", "mode"}, {"total", "count", "limit"}, {}};
-    spec.returnsBool = true;
-    spec.returnDescription = L"True when found";
-    spec.enumerations = {Enumeration("modeValues", L"Speed", {"Fast", "Exact"}),
-                         Enumeration("limitValues", L"", {})};
-    return spec;
+    recipe.signatures = {{"count", "mode"}, {"total", "count", "limit"}, {}};
+    recipe.returnsBool = true;
+    recipe.returnDescription = L"True when found";
+    recipe.enumerations = {Enumeration("modeValues", L"Speed", {"Fast", "Exact"}),
+                           Enumeration("limitValues", L"", {})};
+    return recipe;
 }
 
 TEST(ReflectionInfoFormatter, WikiPageOfARichRecord)
@@ -380,10 +380,10 @@ TEST(ReflectionInfoFormatter, HelpTextOfARichRecord)
 
 TEST(ReflectionInfoFormatter, RecordWithoutSignaturesOrOptionalProperties)
 {
-    CommandSpec spec;
-    spec.description = L"Does nothing.";
-    spec.properties = {{"unused", Kind::Int, CommandBase::Out, CommandBase::Required, L"Never set", L""}};
-    const DocumentedCommand command(spec);
+    CommandRecipe recipe;
+    recipe.description = L"Does nothing.";
+    recipe.properties = {{"unused", Kind::Int, CommandBase::Out, CommandBase::Required, L"Never set", L""}};
+    const DocumentedCommand command(recipe);
     const ReflectionInfo& info = command.GetReflectionInfo();
 
     EXPECT_EQ(ReflectionInfoFormatter::GetDocwikiString(info, L"M"),
@@ -437,14 +437,14 @@ TEST(ReflectionInfoFormatter, RecordWithoutSignaturesOrOptionalProperties)
 
 TEST(ReflectionInfoFormatter, OnlyAnUnusedOptionalPropertyLeavesTheOptionsObjectAlone)
 {
-    CommandSpec spec;
-    spec.description = L"Counts.";
-    spec.properties = {
+    CommandRecipe recipe;
+    recipe.description = L"Counts.";
+    recipe.properties = {
         {"n", Kind::Int, CommandBase::In, CommandBase::Required, L"Items", L""},
         {"step", Kind::Int, CommandBase::In, CommandBase::Optional, L"Stride", L""},
     };
-    spec.signatures = {{"n"}, {}};
-    const DocumentedCommand command(spec);
+    recipe.signatures = {{"n"}, {}};
+    const DocumentedCommand command(recipe);
     const ReflectionInfo& info = command.GetReflectionInfo();
 
     EXPECT_EQ(ReflectionInfoFormatter::GetDocwikiString(info, L"C"),
@@ -520,14 +520,14 @@ TEST(ReflectionInfoFormatter, OnlyAnUnusedOptionalPropertyLeavesTheOptionsObject
 
 TEST(ReflectionInfoFormatter, SignatureStringsAndArgumentStrings)
 {
-    CommandSpec spec;
-    spec.description = L"d";
-    spec.properties = {
+    CommandRecipe recipe;
+    recipe.description = L"d";
+    recipe.properties = {
         {"a", Kind::Int, CommandBase::In, CommandBase::Required, L"", L""},
         {"b", Kind::Double, CommandBase::In, CommandBase::Optional, L"", L""},
     };
-    spec.signatures = {{"a", "b"}, {}};
-    const DocumentedCommand command(spec);
+    recipe.signatures = {{"a", "b"}, {}};
+    const DocumentedCommand command(recipe);
     const ReflectionInfo& info = command.GetReflectionInfo();
     const auto first = info.BeginArgLists();
 
@@ -543,7 +543,7 @@ TEST(ReflectionInfoFormatter, PropertyHelpStringsAndWikiCells)
 {
     struct Case
     {
-        PropertySpec property;
+        PropertyRecipe property;
         std::wstring help;
         std::vector<std::wstring> wikiCells;
         std::vector<std::wstring> plainCells;
@@ -571,9 +571,9 @@ TEST(ReflectionInfoFormatter, PropertyHelpStringsAndWikiCells)
     IDocumentationFormatter plain;
     for (const Case& c : cases)
     {
-        CommandSpec spec;
-        spec.properties = {c.property};
-        const DocumentedCommand command(spec);
+        CommandRecipe recipe;
+        recipe.properties = {c.property};
+        const DocumentedCommand command(recipe);
         const PropertyBase& property = command.GetReflectionInfo().GetProperties().Begin()->second;
         EXPECT_EQ(ReflectionInfoFormatter::GetPropertyHelpString(property), c.help)
             << "for " << c.property.name;

@@ -1,5 +1,4 @@
-// ReflectionInfoFormatter_QDX.cpp - Wiki pages and help texts of commands, built from their reflection
-// records.
+// ReflectionInfoFormatter_QDX.cpp - Wiki pages and help texts of commands, from their reflection records.
 #include "ReflectionInfoFormatter_QDX.h"
 
 #include "Documentation/ByteWidening_QDX.h"
@@ -19,12 +18,14 @@ const wchar_t* const ArgumentTableHeader = L"!! width=\"150pt\" |  Argument !!  
 const wchar_t* const EnumerationTableHeader =
     L"!  width=\"150pt\" | Property !! width=\"200pt\" |  Allowed Values";
 
-// Both outputs list the properties in three groups, each in the property manager's order.
+// Both outputs list the properties in three groups, each in the property manager's order; the entries
+// point into the record.
+using PropertyList = std::vector<const PropertyBase*>;
 struct PropertyGroups
 {
-    std::vector<PropertyBase> required;
-    std::vector<PropertyBase> optional;
-    std::vector<PropertyBase> optionsObject;
+    PropertyList required;
+    PropertyList optional;
+    PropertyList optionsObject;
 };
 
 PropertyGroups GroupProperties(const ReflectionInfo& info)
@@ -36,15 +37,15 @@ PropertyGroups GroupProperties(const ReflectionInfo& info)
         const PropertyBase& property = it->second;
         if (!info.IsPropertyUsedInSignatures(it->first))
         {
-            groups.optionsObject.push_back(property);
+            groups.optionsObject.push_back(&property);
         }
         else if (property.IsOptional())
         {
-            groups.optional.push_back(property);
+            groups.optional.push_back(&property);
         }
         else
         {
-            groups.required.push_back(property);
+            groups.required.push_back(&property);
         }
     }
     return groups;
@@ -104,7 +105,7 @@ std::wstring FullDescription(const PropertyBase& property)
 }
 
 void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t* plural,
-                     const std::vector<PropertyBase>& properties, const std::vector<std::wstring>* extraRow,
+                     const PropertyList& properties, std::vector<std::wstring>* extraRow,
                      IDocumentationFormatter& formatter)
 {
     const std::size_t rows = properties.size() + (extraRow != nullptr ? 1 : 0);
@@ -118,21 +119,20 @@ void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t*
     }
     AppendLine(page, L":{| class=\"wikitable\" width=\"100%\"");
     AppendLine(page, ArgumentTableHeader);
-    for (const PropertyBase& property : properties)
+    for (const PropertyBase* property : properties)
     {
-        std::vector<std::wstring> cells = ReflectionInfoFormatter::GetDocwikiString(property, formatter);
+        std::vector<std::wstring> cells = ReflectionInfoFormatter::GetDocwikiString(*property, formatter);
         page += ReflectionInfoFormatter::GetDocWikiTableRowString(cells);
     }
     if (extraRow != nullptr)
     {
-        std::vector<std::wstring> cells = *extraRow;
-        page += ReflectionInfoFormatter::GetDocWikiTableRowString(cells);
+        page += ReflectionInfoFormatter::GetDocWikiTableRowString(*extraRow);
     }
     AppendLine(page, L"|}");
 }
 
 void AppendHelpGroup(std::wstring& text, const wchar_t* singular, const wchar_t* plural,
-                     const std::vector<PropertyBase>& properties, const std::wstring* extraLine)
+                     const PropertyList& properties, const std::wstring* extraLine)
 {
     const std::size_t lines = properties.size() + (extraLine != nullptr ? 1 : 0);
     if (lines == 0)
@@ -140,10 +140,10 @@ void AppendHelpGroup(std::wstring& text, const wchar_t* singular, const wchar_t*
         return;
     }
     AppendLine(text, lines == 1 ? singular : plural);
-    for (const PropertyBase& property : properties)
+    for (const PropertyBase* property : properties)
     {
         text += Indent;
-        AppendLine(text, ReflectionInfoFormatter::GetPropertyHelpString(property));
+        AppendLine(text, ReflectionInfoFormatter::GetPropertyHelpString(*property));
     }
     if (extraLine != nullptr)
     {
@@ -326,9 +326,9 @@ std::wstring ReflectionInfoFormatter::GetDocwikiString(const ReflectionInfo& inf
 
     const PropertyGroups groups = GroupProperties(info);
     AppendWikiGroup(page, L"Argument", L"Arguments", groups.required, nullptr, wiki);
-    const std::vector<std::wstring> optionsRow = {
-        L"options", L"Options Object", L"Input",
-        L"Options object created by " + wiki.CodeElement(qualifiedName + L".createOptions()") + L"."};
+    std::vector<std::wstring> optionsRow = {L"options", L"Options Object", L"Input",
+                                            L"Options object created by " +
+                                                wiki.CodeElement(qualifiedName + L".createOptions()") + L"."};
     AppendWikiGroup(page, L"Optional Argument", L"Optional Arguments", groups.optional,
                     info.ContainsOptionalProperties() ? &optionsRow : nullptr, wiki);
     AppendWikiGroup(page, L"Options Object Properties", L"Options Object Properties", groups.optionsObject,
