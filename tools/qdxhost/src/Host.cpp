@@ -4,8 +4,9 @@
 #include "HostModules.h"
 #include "ScriptText.h"
 
+#include "CommandBase_QDX.h"
 #include "Documentation/ByteWidening_QDX.h"
-#include "Module_QDX.h"
+#include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
 #include <fstream>
@@ -67,15 +68,7 @@ void Host::InitializeTree(const std::shared_ptr<QDXStrongModule>& root)
         throw std::runtime_error("A module tree factory returned no module.");
     }
     _roots.push_back(root);
-    // Module hides the base's Initialize with its own, which calls its own kind of function.
-    if (auto* module = dynamic_cast<QDXCommandsNamespace::Module*>(root.get()))
-    {
-        module->Initialize();
-    }
-    else
-    {
-        root->Initialize();
-    }
+    root->Initialize();
 }
 
 void Host::RegisterExtensions(const QDXStrongModule& module)
