@@ -7,10 +7,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace
 {
 
 struct RttrAdder
+{
+    int a = 0;
+    int b = 0;
+    int Sum() const { return a + b; }
+};
+
+// The same, created on the heap behind a shared pointer, as the library creates its commands.
+struct RttrHeapAdder
 {
     int a = 0;
     int b = 0;
@@ -26,17 +36,24 @@ RTTR_REGISTRATION
         .property("a", &RttrAdder::a)
         .property("b", &RttrAdder::b)
         .method("Sum", &RttrAdder::Sum);
+    rttr::registration::class_<RttrHeapAdder>("RttrHeapAdder")
+        .constructor<>()(rttr::policy::ctor::as_std_shared_ptr)
+        .property("a", &RttrHeapAdder::a)
+        .property("b", &RttrHeapAdder::b)
+        .method("Sum", &RttrHeapAdder::Sum);
 }
 
 namespace
 {
 
-void BM_RttrCreateSetInvoke(benchmark::State& state)
+// Type looked up by name, object created, two properties set and a method invoked by name.
+void RttrCreateSetInvoke(benchmark::State& state, const char* typeName)
 {
+    const std::string name = typeName;
     QDXBench::AllocationMeter meter;
     for (auto _ : state)
     {
-        const rttr::type type = rttr::type::get_by_name("RttrAdder");
+        const rttr::type type = rttr::type::get_by_name(name);
         rttr::variant object = type.create();
         type.get_property("a").set_value(object, 2);
         type.get_property("b").set_value(object, 3);
@@ -45,6 +62,17 @@ void BM_RttrCreateSetInvoke(benchmark::State& state)
     }
     meter.Report(state);
 }
-BENCHMARK(BM_RttrCreateSetInvoke);
+
+void BM_RttrObject(benchmark::State& state)
+{
+    RttrCreateSetInvoke(state, "RttrAdder");
+}
+BENCHMARK(BM_RttrObject)->Name("Reference/rttr_create_set_invoke_object");
+
+void BM_RttrSharedPointer(benchmark::State& state)
+{
+    RttrCreateSetInvoke(state, "RttrHeapAdder");
+}
+BENCHMARK(BM_RttrSharedPointer)->Name("Reference/rttr_create_set_invoke_shared_ptr");
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ModuleFixture.h"
 #include "RecordingApplicationServices.h"
 
+#include "CommandOptionsConstructor_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "StandardTypes_QDX.h"
 
@@ -112,6 +113,28 @@ TEST(QDXStrongModule, RunCommandCopiesOutputsIntoATrailingOptionsObject)
     EXPECT_EQ(BoxCommand::lastCount, 7);
     EXPECT_EQ(box->Volume(), 8.0);
     EXPECT_EQ(arguments, (Arguments{size, optionsValue}));
+}
+
+TEST(QDXStrongModule, AnOptionsObjectServedTheHostsWayCarriesValuesBothWays)
+{
+    const ModuleStateCheck check;
+    using QDXCommandsNamespace::StrongTypeBase;
+    ShapesTree tree;
+    RegisterAllWithApp(tree.Shapes());
+
+    // createOptions: a companion around a fresh command of the extension, run without arguments.
+    CommandOptionsConstructor companion(QDXStrongModule::CreateStrongCommandFromExtensionName(L"A.B.box"));
+    companion.Run(nullptr);
+    const std::shared_ptr<WeakValue> options = companion.GetReflectionInfo().GetReturnValue();
+    ASSERT_EQ(options->GetRootName(), "CommandOptions");
+    StrongTypeBase::SetPropertyValue(options->GetData(), "CommandOptions", "count",
+                                     IntType::CreateWeakValue(7));
+
+    Arguments arguments{DoubleType::CreateWeakValue(2.0), options};
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", arguments)), 4.0);
+    EXPECT_EQ(BoxCommand::lastCount, 7);
+    EXPECT_EQ(DoubleOf(StrongTypeBase::GetPropertyValue(options->GetData(), "CommandOptions", "volume")),
+              8.0);
 }
 
 TEST(QDXStrongModule, AFailingRunPassesThroughAndLeavesTheOptionsObjectAlone)

@@ -67,7 +67,7 @@ using ClampCommand = SampleFixture;
 
 TEST_F(ClampCommand, ReportsEveryChangeInOneWarning)
 {
-    const auto clamp = [this](double value, double minimum, double maximum)
+    const auto clamp = [](double value, double minimum, double maximum)
     {
         return DoubleOf(Run("SampleFeatureLibrary", "clamp",
                             {CreateWeakValue(value), CreateWeakValue(minimum), CreateWeakValue(maximum)}));
