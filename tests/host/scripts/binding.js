@@ -1,0 +1,69 @@
+// binding.js - Script values into commands and back, errors with their details, and options objects.
+
+// Integral numbers travel as int, others as double; a double property accepts an integral number.
+assertEqual(Fixture.measure(2.5), 2.5, 'a double picks the ratio');
+assertEqual(Fixture.describe('x'), 'text x', 'a string');
+assertEqual(Fixture.describe(true), 'flag on', 'a boolean');
+assertEqual(Fixture.scale(4), 4, 'an integral number for a double');
+
+// A call that fits several signatures, or none, fails with the library's message; the details
+// property says why.
+var ambiguous = caught(function() { Fixture.measure(2); });
+assertEqual(ambiguous instanceof Error, true, 'a script Error');
+assertEqual(ambiguous.message, 'The arguments passed in match more than one of the available signatures\n',
+            'ambiguity message');
+assertEqual(ambiguous.details,
+            '2 signatures of Fixture.measure fit the arguments (int):\n' +
+            '  Fixture.measure(int count)\n' +
+            '  Fixture.measure(double ratio)\n', 'ambiguity details');
+assertEqual(ambiguous.fileName, 'binding.js', 'file of the failed call');
+assertEqual(ambiguous.lineNumber, 11, 'line of the failed call');
+
+var misfit = caught(function() { Fixture.describe([1], 2); });
+assertEqual(misfit.message, 'The arguments passed in for describe do not match any of the available signatures\n',
+            'no-match message');
+assertEqual(misfit.details,
+            'None of the 2 signatures of Fixture.describe fits the arguments (VectorOf, int):\n' +
+            '  Fixture.describe(WString text): takes at most 1 argument, got 2\n' +
+            '  Fixture.describe(bool flag): takes at most 1 argument, got 2\n', 'no-match details');
+assertEqual(caught(function() { Fixture.describe(1.5); }).details,
+            'None of the 2 signatures of Fixture.describe fits the arguments (double):\n' +
+            '  Fixture.describe(WString text): argument 1 (text) must be WString, got double\n' +
+            '  Fixture.describe(bool flag): argument 1 (flag) must be bool, got double\n', 'a misfit argument');
+
+// Values that are no value of a strong type are refused before any command runs.
+var refused = caught(function() { Fixture.describe({text: 'x'}); });
+assertEqual(String(refused),
+            'TypeError: A script object is no value of a strong type and cannot be passed to a native command.',
+            'a plain object');
+assertEqual(refused.details, undefined, 'no details for a refused value');
+
+// App.expectFailure covers every failure of the next command, its argument matching included.
+App.expectFailure('The arguments passed in match more than one of the available signatures');
+assertEqual(Fixture.overlap(1), undefined, 'a suppressed failure returns nothing');
+App.expectFailure(['first', 'The arguments passed in for describe do not match any of the available signatures']);
+Fixture.describe();
+App.expectFailure('*');
+Fixture.describe(function() {});
+App.expectFailure('no such message', App.expectFailure.trapTypeValues.ETRAP);
+assertEqual(Fixture.describe('y'), 'text y', 'a success under ETRAP');
+App.expectFailure('no such message');
+assertEqual(caught(function() { Fixture.describe('z'); }).message,
+            'CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (describe), that used to fail, is now ' +
+            'successful. If this is confirmed to be an improvement, please update the ' +
+            'FunctionTests\\InputData\\...\\*.js file.', 'an unexpected success under EFAIL');
+assertEqual(Fixture.describe('after'), 'text after', 'an announcement covers one command');
+
+// Options objects carry the optional properties into a call and show the outputs after it.
+var options = Fixture.scale.createOptions();
+assertEqual(Object.keys(options), ['factor', 'scaled'], 'options properties');
+assertEqual(options.factor, 1, 'the default factor');
+options.factor = 3;
+assertEqual(Fixture.scale(2, options), 6, 'the result with options');
+assertEqual(options.scaled, 6, 'the output in the options object');
+assertEqual(String(caught(function() { options.factor = 'x'; })),
+            'Error: Failed to set property factor from variable of type WString', 'a text for a double');
+assertEqual(caught(function() { Fixture.measure(App.expectFailure.createOptions()); }).message,
+            'Incompatible options object passed into command. \nOptions object is of type: expectFailure.\n' +
+            'Command is of type: measure.\n', 'options of another command');
+assertEqual(App.dump(options), 'CommandOptions:\n', 'dump of an options object');

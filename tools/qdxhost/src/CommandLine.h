@@ -1,0 +1,34 @@
+// CommandLine.h - What a qdxhost command line asks for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace QDXHost
+{
+
+/// One script to run: a file, or the code of a -e option.
+struct ScriptSource
+{
+    bool isFile = true;
+    std::string text; ///< the file name, or the code
+};
+
+struct CommandLine
+{
+    bool showHelp = false;
+    bool showVersion = false;
+    bool list = false;
+    bool lint = false;
+    std::vector<std::string> helpTexts; ///< full extension names for --help-text
+    std::string wikiDirectory;          ///< --wiki DIR, empty when not asked for
+    std::string dtsFile;                ///< --dts FILE, empty when not asked for
+    std::vector<ScriptSource> scripts;  ///< in the order given
+
+    /// Throws std::invalid_argument with a message for the user when the arguments make no sense.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+
+    static const char* UsageText();
+};
+
+} // namespace QDXHost

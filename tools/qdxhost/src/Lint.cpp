@@ -1,0 +1,171 @@
+// Lint.cpp - Signatures that one argument list fits together, and properties no script can reach.
+#include "Lint.h"
+
+#include "Host.h"
+#include "ScriptText.h"
+
+#include "CommandBase_QDX.h"
+#include "QDXStrongModule_QDX.h"
+#include "ReflectionInfoFormatter_QDX.h"
+#include "StandardTypes_QDX.h"
+
+#include <algorithm>
+#include <memory>
+
+using QDXCommandsNamespace::BoolType;
+using QDXCommandsNamespace::DoubleType;
+using QDXCommandsNamespace::IntType;
+using QDXCommandsNamespace::WStringType;
+
+namespace QDXHost
+{
+namespace
+{
+
+// One script value of each plain kind, with the way a script writes it; undefined is left out, since
+// it fits nearly every type and would make every pair of signatures overlap.
+struct Sample
+{
+    std::shared_ptr<WeakValue> value;
+    const wchar_t* text;
+};
+
+const std::vector<Sample>& Samples()
+{
+    static const std::vector<Sample> samples = []
+    {
+        void* noElements = new std::vector<std::shared_ptr<WeakValue>>();
+        return std::vector<Sample>{
+            {BoolType::CreateWeakValue(true), L"true"},
+            {IntType::CreateWeakValue(1), L"1"},
+            {DoubleType::CreateWeakValue(1.5), L"1.5"},
+            {WStringType::CreateWeakValue(L"text"), L"'text'"},
+            {std::make_shared<WeakValue>(noElements, WeakValue::GetVectorName(), true), L"[]"}};
+    }();
+    return samples;
+}
+
+struct Shape
+{
+    std::vector<PropertyBase> properties; // in argument order
+    std::size_t required = 0;
+};
+
+Shape ShapeOf(const ReflectionInfo& info, const ArgumentList& signature)
+{
+    Shape shape;
+    for (auto name = signature.Begin(); name != signature.End(); ++name)
+    {
+        const auto property = info.GetProperties().Find(*name);
+        if (property == info.GetProperties().End())
+        {
+            continue;
+        }
+        shape.properties.push_back(property->second);
+        shape.required += property->second.IsOptional() ? 0 : 1;
+    }
+    return shape;
+}
+
+// A value both properties accept, as a script writes it; empty when there is none.
+std::wstring CommonValue(PropertyBase& first, PropertyBase& second)
+{
+    for (const Sample& sample : Samples())
+    {
+        if (first.CanBeSetFrom(*sample.value) && second.CanBeSetFrom(*sample.value))
+        {
+            return sample.text;
+        }
+    }
+    if (first.GetTypeName() == second.GetTypeName())
+    {
+        // A value of the type itself, which no plain script value is.
+        return L"<" + std::wstring(first.GetTypeName().begin(), first.GetTypeName().end()) + L">";
+    }
+    return std::wstring();
+}
+
+// An argument list that both signatures fit, as "(1, 'text')"; empty when there is none.
+std::wstring CommonArguments(Shape& first, Shape& second)
+{
+    const std::size_t low = std::max(first.required, second.required);
+    const std::size_t high = std::min(first.properties.size(), second.properties.size());
+    for (std::size_t count = low; count <= high; ++count)
+    {
+        std::wstring list = L"(";
+        bool fits = true;
+        for (std::size_t index = 0; index < count && fits; ++index)
+        {
+            const std::wstring value = CommonValue(first.properties[index], second.properties[index]);
+            fits = !value.empty();
+            list += (index == 0 ? L"" : L", ") + value;
+        }
+        if (fits)
+        {
+            return list + L")";
+        }
+    }
+    return std::wstring();
+}
+
+} // namespace
+
+Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
+{
+    for (const QDXStrongModule* module : modules)
+    {
+        for (auto extension = module->ExtensionsBegin(); extension != module->ExtensionsEnd(); ++extension)
+        {
+            const std::wstring name = FullExtensionName(*module, extension->first);
+            const std::shared_ptr<CommandBase> command = extension->second();
+            const ReflectionInfo& info = command->GetReflectionInfo();
+            std::vector<Shape> shapes;
+            for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
+            {
+                shapes.push_back(ShapeOf(info, *signature));
+            }
+            for (std::size_t i = 0; i < shapes.size(); ++i)
+            {
+                for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                {
+                    const std::wstring arguments = CommonArguments(shapes[i], shapes[j]);
+                    if (!arguments.empty())
+                    {
+                        _findings.push_back(
+                            name + L": the signatures " +
+                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + i, info) +
+                            L" and " +
+                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + j, info) +
+                            L" both fit " + arguments + L", so such a call is rejected as ambiguous");
+                    }
+                }
+            }
+            for (auto property = info.GetProperties().Begin(); property != info.GetProperties().End();
+                 ++property)
+            {
+                if (!property->second.IsOptional() && !info.IsPropertyUsedInSignatures(property->first))
+                {
+                    _findings.push_back(
+                        name + L": the property " +
+                        std::wstring(property->first.begin(), property->first.end()) +
+                        L" is in no signature and not optional, so no script can set or read it");
+                }
+            }
+        }
+    }
+}
+
+std::string Lint::Report() const
+{
+    std::wstring text;
+    for (const std::wstring& finding : _findings)
+    {
+        text += finding + L"\n";
+    }
+    const std::size_t count = _findings.size();
+    text += count == 0 ? L"No findings.\n"
+                       : std::to_wstring(count) + (count == 1 ? L" finding.\n" : L" findings.\n");
+    return Utf8FromWide(text);
+}
+
+} // namespace QDXHost

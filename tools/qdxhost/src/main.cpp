@@ -1,0 +1,132 @@
+// main.cpp - qdxhost: runs script files against the module trees linked into the host.
+#include "CommandLine.h"
+#include "Declarations.h"
+#include "Host.h"
+#include "Lint.h"
+#include "ScriptText.h"
+
+#include "CommandBase_QDX.h"
+#include "QDXStrongModule_QDX.h"
+#include "ReflectionInfoFormatter_QDX.h"
+
+#include <duktape.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+namespace
+{
+
+using namespace QDXHost;
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+    {
+        std::cerr << "qdxhost: cannot write " << path.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool WriteWiki(const Host& host, const std::string& directory)
+{
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    for (const auto& extension : host.Binding().Extensions())
+    {
+        if (extension->isOptionsConstructor)
+        {
+            continue;
+        }
+        const auto command = QDXStrongModule::CreateStrongCommandFromExtensionName(extension->fullName);
+        const std::wstring page =
+            ReflectionInfoFormatter::GetDocwikiString(command->GetReflectionInfo(), extension->fullName);
+        if (!WriteFile(std::filesystem::path(directory) / (Utf8FromWide(extension->fullName) + ".wiki"),
+                       Utf8FromWide(page)))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(const CommandLine& line)
+{
+    Host host(std::cout, std::cerr);
+    host.Start();
+    if (line.list)
+    {
+        std::cout << host.ListText();
+    }
+    for (const std::string& name : line.helpTexts)
+    {
+        std::cout << Utf8FromWide(QDXStrongModule::FindExtensionHelpString(WideFromUtf8(name)));
+    }
+    if (!line.wikiDirectory.empty() && !WriteWiki(host, line.wikiDirectory))
+    {
+        return 1;
+    }
+    if (!line.dtsFile.empty() && !WriteFile(line.dtsFile, WriteDeclarations(host)))
+    {
+        return 1;
+    }
+    int status = 0;
+    if (line.lint)
+    {
+        const Lint lint(host.Modules());
+        std::cout << lint.Report();
+        status = lint.Findings().empty() ? 0 : 1;
+    }
+    std::cout.flush();
+    for (const ScriptSource& source : line.scripts)
+    {
+        if (!host.Run(source))
+        {
+            return 1;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLine line;
+    try
+    {
+        line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << "qdxhost: " << error.what() << "\nTry 'qdxhost --help'.\n";
+        return 2;
+    }
+    if (line.showHelp)
+    {
+        std::cout << CommandLine::UsageText();
+        return 0;
+    }
+    if (line.showVersion)
+    {
+        std::cout << "qdxhost " << QDXHOST_VERSION << " (Duktape " << DUK_VERSION / 10000 << "."
+                  << DUK_VERSION / 100 % 100 << "." << DUK_VERSION % 100 << ")\n";
+        return 0;
+    }
+    try
+    {
+        return Run(line);
+    }
+    catch (const std::exception& error)
+    {
+        std::cout.flush();
+        std::cerr << "qdxhost: " << error.what() << "\n";
+        return 1;
+    }
+}
