@@ -120,28 +120,32 @@ void ReflectionInfo::ReserveSignatures()
 
 void ReflectionInfo::CheckSignature(const ArgumentList& list) const
 {
+    // Optional properties must form the tail, so that arguments fill a prefix of the signature. An
+    // unknown name is reported before any order problem, as the names are read left to right.
+    const std::string* lastOptional = nullptr;
+    const std::string* misplacedOptional = nullptr;
     for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
     {
-        if (_properties.Find(*name) == _properties.End())
+        const PropertyManager::ConstIterator property = _properties.Find(*name);
+        if (property == _properties.End())
         {
             throw std::logic_error("The signature argument (" + *name +
                                    ") does not exist in the list of available properties for " + GetName() +
                                    "\n");
         }
-    }
-    // Optional properties must form the tail, so that arguments fill a prefix of the signature.
-    const std::string* lastOptional = nullptr;
-    for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
-    {
-        if (_properties.Find(*name)->second.IsOptional())
+        if (property->second.IsOptional())
         {
             lastOptional = &*name;
         }
-        else if (lastOptional != nullptr)
+        else if (lastOptional != nullptr && misplacedOptional == nullptr)
         {
-            throw std::logic_error("The signature argument (" + *lastOptional + ") for the command (" +
-                                   GetName() + ") cannot be followed by properties that are not optional.\n");
+            misplacedOptional = lastOptional;
         }
+    }
+    if (misplacedOptional != nullptr)
+    {
+        throw std::logic_error("The signature argument (" + *misplacedOptional + ") for the command (" +
+                               GetName() + ") cannot be followed by properties that are not optional.\n");
     }
 }
 
