@@ -3,6 +3,7 @@
 
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
+#include "StrongTypeOptionsPropertyImpl_QDX.h"
 #include "StrongType_QDX.h"
 #include "WeakValue_QDX.h"
 
@@ -256,6 +257,12 @@ private:
     }
 
     bool IsESPrimitiveImpl() const override { return _isESPrimitive; }
+
+    QDXCommandsNamespace::StrongTypePropertyBase CreateStrongTypePropertyImpl() override
+    {
+        return QDXCommandsNamespace::StrongTypeOptionsPropertyImpl::CreateProperty(GetName(),
+                                                                                   GetDescription());
+    }
 
     CommandBase* _command;
     Setter _setter;

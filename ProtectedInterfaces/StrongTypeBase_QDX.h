@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class QDXStrongModule;
+
 /// True when no character of forbiddenCharacters occurs in candidate.
 QDX_API bool IsAValidString(const std::string& candidate, const std::string& forbiddenCharacters);
 
@@ -126,6 +128,10 @@ public:
 
     /// The key of a conversion: fromTypeName + "_To_" + toTypeName.
     static void BuildKey(const std::string& toTypeName, const std::string& fromTypeName, std::string& key);
+    /// Enters the strategy in the registry and in the module's list; a key already registered throws
+    /// std::logic_error and changes neither.
+    static void AddConversionStrategy(const std::string& toTypeName, const std::string& fromTypeName,
+                                      const ConversionStrategyBase* strategy, QDXStrongModule& module);
     /// The registered conversion strategy, or null.
     static const ConversionStrategyBase* Lookup(const std::string& toTypeName,
                                                 const std::string& fromTypeName);

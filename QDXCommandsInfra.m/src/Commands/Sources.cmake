@@ -6,3 +6,9 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
 )
+# Options objects: the companion command, their strong type and their properties.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsConstructor_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
+)

@@ -7,3 +7,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/StringConversion_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WikiDocumentationFormatter_QDX.cpp
 )
+# Documentation of commands from their reflection records.
+target_sources(QDXCommandsInfra PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfoFormatter_QDX.cpp
+)

@@ -1,0 +1,80 @@
+// QDXStrongModuleDispatch_QDX.cpp - Running a script call: module, fresh command, arguments, result.
+#include "QDXStrongModule_QDX.h"
+
+#include "CommandBase_QDX.h"
+#include "Documentation/ByteWidening_QDX.h"
+#include "QDXServiceSetCollectionBase_QDX.h"
+#include "ReflectionInfo_QDX.h"
+#include "WeakValue_QDX.h"
+
+#include <stdexcept>
+
+std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
+                                                       const std::string& commandName, Arguments& arguments)
+{
+    const ModuleMap& modules = Modules();
+    auto entry = modules.find(moduleName);
+    if (entry == modules.end())
+    {
+        throw std::logic_error("Attempted to access non-existent module by name.");
+    }
+    if (entry->second == nullptr)
+    {
+        throw std::logic_error("Unable to look up module by name.");
+    }
+    return entry->second->RunCommandPriv(commandName, arguments);
+}
+
+std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
+                                                           Arguments& arguments) const
+{
+    const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
+    command->InitializeFrom(arguments);
+    command->Run(GetServiceSetCollection());
+    const ReflectionInfo& reflection = command->GetReflectionInfo();
+    reflection.CopyOutAndInOutValuesInto(arguments);
+    return reflection.GetReturnValue();
+}
+
+std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string& extensionName) const
+{
+    auto entry = _extensions.find(extensionName);
+    if (entry == _extensions.end())
+    {
+        throw std::logic_error("Attempted to access non-existent construction function by name.");
+    }
+    // A null function, which Register does not reject, yields no command either.
+    std::shared_ptr<CommandBase> command = entry->second != nullptr ? entry->second() : nullptr;
+    if (!command)
+    {
+        throw std::logic_error("Problem accessing construction function by name.");
+    }
+    return command;
+}
+
+QDXServiceSetCollectionBase* QDXStrongModule::GetServiceSetCollection() const
+{
+    static const std::string getterName = "GetApplicationCollection";
+    if (QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction getter =
+            QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(getterName))
+    {
+        _serviceSetCollection = getter();
+    }
+    return _serviceSetCollection.get();
+}
+
+std::shared_ptr<CommandBase>
+QDXStrongModule::CreateStrongCommandFromExtensionName(const std::wstring& fullName)
+{
+    if (_pExtensionConstructFunctionMap == nullptr)
+    {
+        throw std::logic_error("Extension construct function map has not been initialized.");
+    }
+    auto entry = _pExtensionConstructFunctionMap->find(fullName);
+    if (entry == _pExtensionConstructFunctionMap->end())
+    {
+        throw std::logic_error(QDXCommandsNamespace::Internal::NarrowToLowBytes(
+            fullName + L" does not exist. We are not able to find this extension. Is the spelling correct?"));
+    }
+    return entry->second();
+}

@@ -1,0 +1,159 @@
+// QDXStrongModuleRegistration_QDX.cpp - Announcing extensions to the application; their help and
+// constructors.
+#include "QDXStrongModule_QDX.h"
+
+#include "CommandBase_QDX.h"
+#include "Documentation/ByteWidening_QDX.h"
+#include "EnumInfo_QDX.h"
+#include "IDocumentationFormatter_QDX.h"
+#include "IQDXApplicationCoreServices_QDX.h"
+#include "QDXContract_QDX.h"
+#include "QDXServiceSetCollectionBase_QDX.h"
+#include "ReflectionInfoFormatter_QDX.h"
+#include "ReflectionInfo_QDX.h"
+#include "StringConversion_QDX.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace
+{
+
+using QDXCommandsNamespace::Internal::WidenBytes;
+
+void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
+                           const ReflectionInfo& reflection)
+{
+    const std::wstring description = reflection.GetDescription();
+    for (auto signature = reflection.BeginArgLists(); signature != reflection.EndArgLists(); ++signature)
+    {
+        application.AddExtensionInfo(
+            namePath, ReflectionInfoFormatter::GetArgumentStringsForSignature(signature, reflection),
+            description);
+    }
+    if (reflection.ContainsOptionalProperties())
+    {
+        namePath.push_back(L"createOptions");
+        application.AddExtensionInfo(namePath, {}, L"Creates an options object.");
+        namePath.pop_back();
+    }
+    std::vector<std::string> valueNames;
+    for (auto enumeration = reflection.BeginEnums(); enumeration != reflection.EndEnums(); ++enumeration)
+    {
+        namePath.push_back(WidenBytes(enumeration->GetName()));
+        enumeration->GetValueNames(valueNames);
+        for (const std::string& valueName : valueNames)
+        {
+            namePath.push_back(WidenBytes(valueName));
+            application.AddObjectInfo(namePath, std::wstring());
+            namePath.pop_back();
+        }
+        namePath.pop_back();
+    }
+}
+
+std::wstring JoinWithDots(const std::vector<std::wstring>& namePath)
+{
+    std::wstring joined;
+    for (std::size_t i = 0; i < namePath.size(); ++i)
+    {
+        if (i != 0)
+        {
+            joined += L'.';
+        }
+        joined += namePath[i];
+    }
+    return joined;
+}
+
+std::string DuplicateExtensionMessage(const std::wstring& fullName, const char* registration)
+{
+    return "Duplicate extension name (" + ConvertFromWStringToString(fullName) + ") found during extension " +
+           registration + " registration.";
+}
+
+} // namespace
+
+void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_iterator& extension) const
+{
+    std::vector<std::string> namespacePath;
+    GetNamespacePath(namespacePath);
+    std::vector<std::wstring> namePath;
+    namePath.reserve(namespacePath.size() + 1);
+    for (const std::string& element : namespacePath)
+    {
+        namePath.push_back(WidenBytes(element));
+    }
+    namePath.push_back(WidenBytes(extension->first));
+
+    const std::shared_ptr<CommandBase> command = ConstructCommand(extension->first);
+    const ReflectionInfo& reflection = command->GetReflectionInfo();
+
+    QDXServiceSetCollectionBase* collection = GetServiceSetCollection();
+    IQDXApplicationCoreServices* application =
+        collection != nullptr ? collection->QueryServiceSet<IQDXApplicationCoreServices>() : nullptr;
+    if (application != nullptr)
+    {
+        AnnounceToApplication(*application, namePath, reflection);
+    }
+    else if (QDXContractChecksOn)
+    {
+        throw std::runtime_error("NULL pApplicationCoreServices");
+    }
+
+    if (_pExtensionHelp == nullptr)
+    {
+        _pExtensionHelp = new ExtensionHelpMap();
+    }
+    if (_pExtensionConstructFunctionMap == nullptr)
+    {
+        _pExtensionConstructFunctionMap = new ExtensionConstructFunctionMap();
+    }
+
+    const std::wstring fullName = JoinWithDots(namePath);
+    if (_pExtensionHelp->count(fullName) != 0)
+    {
+        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "help"));
+    }
+    (*_pExtensionHelp)[fullName] = ReflectionInfoFormatter::GetExtensionHelpString(reflection, namePath);
+    if (reflection.ContainsOptionalProperties())
+    {
+        (*_pExtensionHelp)[fullName + L".createOptions"] = L"Creates options object for the " +
+                                                           IDocumentationFormatter().CodeElement(fullName) +
+                                                           L" extension.";
+    }
+
+    if (_pExtensionConstructFunctionMap->count(fullName) != 0)
+    {
+        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
+    }
+    auto ownEntry = _extensions.find(extension->first);
+    if (ownEntry == _extensions.end())
+    {
+        throw std::logic_error("Attempted to access non-existent construction function by name (" +
+                               ConvertFromWStringToString(fullName));
+    }
+    (*_pExtensionConstructFunctionMap)[fullName] = ownEntry->second;
+}
+
+std::wstring QDXStrongModule::FindExtensionHelpString(const std::wstring& fullName)
+{
+    if (_pExtensionHelp == nullptr)
+    {
+        throw std::logic_error("Extension help map has not been initialized.");
+    }
+    auto entry = _pExtensionHelp->find(fullName);
+    if (entry != _pExtensionHelp->end())
+    {
+        return entry->second;
+    }
+    if (fullName.find(L'.') == std::wstring::npos)
+    {
+        return L"We are not able to find this extension. Did you forget to type the extension name?";
+    }
+    if (fullName.find(L"createOptions") != std::wstring::npos)
+    {
+        return fullName + L" does not exist.  No options object is required for the corresponding extension.";
+    }
+    return L"We are not able to find this extension. Is the spelling correct?";
+}

@@ -1,0 +1,249 @@
+// QDXStrongModuleDispatchTest.cpp - Running script calls by module and extension name.
+#include "ModuleFixture.h"
+#include "RecordingApplicationServices.h"
+
+#include "CommandOptionsConstructor_QDX.h"
+#include "QDXServiceSetCollectionBase_QDX.h"
+#include "StandardTypes_QDX.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ModulesTest
+{
+namespace
+{
+
+using QDXCommandsNamespace::DoubleType;
+using QDXCommandsNamespace::IntType;
+using QDXCommandsNamespace::WStringType;
+using Arguments = QDXStrongModule::Arguments;
+
+double DoubleOf(const std::shared_ptr<WeakValue>& value)
+{
+    double result = 0.0;
+    EXPECT_TRUE(value && DoubleType::Get(*value, result));
+    return result;
+}
+
+/// A "CommandOptions" value made by hand around an options command; it does not own the pointer.
+std::shared_ptr<WeakValue> OptionsValue(std::shared_ptr<CommandBase>& options)
+{
+    void* data = &options;
+    return std::make_shared<WeakValue>(data, "CommandOptions", false);
+}
+
+TEST(QDXStrongModule, RunCommandReportsMissingModulesAndCommands)
+{
+    const ModuleStateCheck check;
+    Arguments none;
+    EXPECT_EQ(MessageOf<std::logic_error>(
+                  [&] { QDXStrongModule::RunCommand("ModulesTestShapes", "rotate", none); }),
+              "Attempted to use NULL modules table.");
+
+    ShapesTree tree;
+    const struct
+    {
+        const char* module;
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"ModulesTestMissing", "rotate", "Attempted to access non-existent module by name."},
+        {"ModulesTestShapes", "Rotate", "Attempted to access non-existent construction function by name."},
+        {"ModulesTestShapes", "sphere", "Attempted to access non-existent construction function by name."},
+        {"ModulesTestRoot", "rotate", "Attempted to access non-existent construction function by name."},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(
+            MessageOf<std::logic_error>([&] { QDXStrongModule::RunCommand(c.module, c.command, none); }),
+            c.message)
+            << "for " << c.module << " " << c.command;
+    }
+}
+
+TEST(QDXStrongModule, RunCommandRunsAFreshCommandAndReturnsItsValue)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+
+    Arguments byLabel{WStringType::CreateWeakValue(L"crate"), DoubleType::CreateWeakValue(2.5),
+                      IntType::CreateWeakValue(5)};
+    const int constructedBefore = BoxCommand::constructed;
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", byLabel)), 5.0);
+    EXPECT_EQ(BoxCommand::lastCount, 5);
+
+    // The second call sees a new command whose count is back at its default.
+    Arguments bySize{DoubleType::CreateWeakValue(1.5)};
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", bySize)), 3.0);
+    EXPECT_EQ(BoxCommand::lastCount, 1);
+    EXPECT_EQ(BoxCommand::constructed - constructedBefore, 2);
+    EXPECT_EQ(bySize.size(), 1u);
+}
+
+TEST(QDXStrongModule, ACommandWithoutReturnValueYieldsANullWeakValue)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+    const int runsBefore = RotateCommand::runs;
+    Arguments none;
+    const std::shared_ptr<WeakValue> result =
+        QDXStrongModule::RunCommand("ModulesTestShapes", "rotate", none);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsNull());
+    EXPECT_EQ(RotateCommand::runs - runsBefore, 1);
+}
+
+TEST(QDXStrongModule, RunCommandCopiesOutputsIntoATrailingOptionsObject)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+    auto box = std::make_shared<BoxCommand>();
+    box->SetCount(7);
+    std::shared_ptr<CommandBase> options = box;
+    const std::shared_ptr<WeakValue> size = DoubleType::CreateWeakValue(2.0);
+    const std::shared_ptr<WeakValue> optionsValue = OptionsValue(options);
+    Arguments arguments{size, optionsValue};
+
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", arguments)), 4.0);
+    EXPECT_EQ(BoxCommand::lastCount, 7);
+    EXPECT_EQ(box->Volume(), 8.0);
+    EXPECT_EQ(arguments, (Arguments{size, optionsValue}));
+}
+
+TEST(QDXStrongModule, AnOptionsObjectServedTheHostsWayCarriesValuesBothWays)
+{
+    const ModuleStateCheck check;
+    using QDXCommandsNamespace::StrongTypeBase;
+    ShapesTree tree;
+    RegisterAllWithApp(tree.Shapes());
+
+    // createOptions: a companion around a fresh command of the extension, run without arguments.
+    CommandOptionsConstructor companion(QDXStrongModule::CreateStrongCommandFromExtensionName(L"A.B.box"));
+    companion.Run(nullptr);
+    const std::shared_ptr<WeakValue> options = companion.GetReflectionInfo().GetReturnValue();
+    ASSERT_EQ(options->GetRootName(), "CommandOptions");
+    StrongTypeBase::SetPropertyValue(options->GetData(), "CommandOptions", "count",
+                                     IntType::CreateWeakValue(7));
+
+    Arguments arguments{DoubleType::CreateWeakValue(2.0), options};
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", arguments)), 4.0);
+    EXPECT_EQ(BoxCommand::lastCount, 7);
+    EXPECT_EQ(DoubleOf(StrongTypeBase::GetPropertyValue(options->GetData(), "CommandOptions", "volume")),
+              8.0);
+}
+
+TEST(QDXStrongModule, AFailingRunPassesThroughAndLeavesTheOptionsObjectAlone)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+    auto box = std::make_shared<BoxCommand>();
+    std::shared_ptr<CommandBase> options = box;
+    Arguments arguments{DoubleType::CreateWeakValue(-1.0), OptionsValue(options)};
+
+    EXPECT_EQ(MessageOf<std::runtime_error>(
+                  [&] { QDXStrongModule::RunCommand("ModulesTestShapes", "box", arguments); }),
+              "The size must not be negative.");
+    EXPECT_EQ(box->Volume(), 0.0);
+
+    Arguments mismatched{IntType::CreateWeakValue(1), IntType::CreateWeakValue(2)};
+    EXPECT_EQ(MessageOf<std::invalid_argument>(
+                  [&] { QDXStrongModule::RunCommand("ModulesTestShapes", "box", mismatched); }),
+              "The arguments passed in for box do not match any of the available signatures\n");
+}
+
+std::shared_ptr<CommandBase> NoCommand()
+{
+    return nullptr;
+}
+
+TEST(QDXStrongModule, ConstructCommandRejectsUnknownNamesAndEmptyResults)
+{
+    const ModuleStateCheck check;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeNothing, nullptr);
+    module.Register(BoxCommand(), &Create<BoxCommand>);
+    module.Register(RotateCommand(), nullptr);
+    module.Register(SphereCommand(), &NoCommand);
+
+    EXPECT_EQ(module.ConstructCommand("box")->GetName(), "box");
+    EXPECT_NE(module.ConstructCommand("box"), module.ConstructCommand("box"));
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"Box", "Attempted to access non-existent construction function by name."},
+        {"Sphere", "Problem accessing construction function by name."},
+        {"rotate", "Problem accessing construction function by name."},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(MessageOf<std::logic_error>([&] { module.ConstructCommand(c.name); }), c.message)
+            << "for " << c.name;
+    }
+}
+
+TEST(QDXStrongModule, GetServiceSetCollectionAsksTheRegisteredGetterAfreshAndKeepsTheLast)
+{
+    const ModuleStateCheck check;
+    using QDXTesting::ApplicationCollectionName;
+    using QDXTesting::ScopedCollectionGetter;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeNothing, nullptr);
+    ScopedCollectionGetter<ApplicationCollectionName> noGetter{QDXTesting::NoGetter()};
+    EXPECT_EQ(module.GetServiceSetCollection(), nullptr);
+
+    QDXServiceSetCollectionBase* seen = nullptr;
+    {
+        QDXTesting::RecordingApplicationScope application;
+        seen = &application.Collection();
+        EXPECT_EQ(module.GetServiceSetCollection(), seen);
+    }
+    // Without a getter the module keeps, and keeps alive, what it obtained last.
+    EXPECT_EQ(module.GetServiceSetCollection(), seen);
+    {
+        ScopedCollectionGetter<ApplicationCollectionName> empty{
+            std::shared_ptr<QDXServiceSetCollectionBase>()};
+        EXPECT_EQ(module.GetServiceSetCollection(), nullptr);
+    }
+    EXPECT_EQ(module.GetServiceSetCollection(), nullptr);
+}
+
+TEST(QDXStrongModule, CreateStrongCommandFromExtensionNameFindsRegisteredExtensions)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+    RegisterAllWithApp(tree.Shapes());
+
+    const std::shared_ptr<CommandBase> box =
+        QDXStrongModule::CreateStrongCommandFromExtensionName(L"A.B.box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetName(), "box");
+    EXPECT_NE(QDXStrongModule::CreateStrongCommandFromExtensionName(L"A.B.box"), box);
+    EXPECT_EQ(QDXStrongModule::CreateStrongCommandFromExtensionName(L"A.B.Sphere")->GetName(), "sphere");
+
+    const struct
+    {
+        const wchar_t* name;
+        const char* message;
+    } cases[] = {
+        {L"A.B.sphere",
+         "A.B.sphere does not exist. We are not able to find this extension. Is the spelling correct?"},
+        {L"box", "box does not exist. We are not able to find this extension. Is the spelling correct?"},
+        // Characters beyond eight bits keep their low byte: U+0142 becomes 'B', U+20AC becomes 0xAC.
+        {L"A.B.\u0142ox\u20AC",
+         "A.B.Box\xAC does not exist. We are not able to find this extension. Is the spelling correct?"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(MessageOf<std::logic_error>(
+                      [&] { QDXStrongModule::CreateStrongCommandFromExtensionName(c.name); }),
+                  c.message);
+    }
+}
+
+} // namespace
+} // namespace ModulesTest
