@@ -1,0 +1,32 @@
+// AddCommand.h - Sample.add: two integer arguments and an integer return value.
+#pragma once
+
+#include "CommandBase_QDX.h"
+
+#include <cstdint>
+
+namespace Sample
+{
+
+/// The smallest complete command: two required properties, one signature and a return value.
+/// Scripts call it as Sample.add(2, 3).
+class AddCommand : public CommandBase
+{
+public:
+    AddCommand();
+
+    /// The body, also callable without a command; throws std::overflow_error when the sum does not
+    /// fit in an int.
+    static int Sum(int a, int b);
+
+private:
+    void RegisterReflectionInfo();
+    void RunImpl() override;
+    std::uint64_t SizeOfImpl() const override { return sizeof(AddCommand); }
+
+    int _a = 0;
+    int _b = 0;
+    int _sum = 0;
+};
+
+} // namespace Sample

@@ -1,0 +1,46 @@
+// ConsoleText.cpp - Wide text as UTF-8 for the console, independent of the process locale.
+#include "ConsoleText.h"
+
+namespace
+{
+
+void AppendUtf8(std::string& out, char32_t character)
+{
+    if (character < 0x80)
+    {
+        out += static_cast<char>(character);
+    }
+    else if (character < 0x800)
+    {
+        out += static_cast<char>(0xC0 | (character >> 6));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    else if (character < 0x10000)
+    {
+        out += static_cast<char>(0xE0 | (character >> 12));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    else
+    {
+        out += static_cast<char>(0xF0 | (character >> 18));
+        out += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string QDXDemo::ToUtf8(const std::wstring& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t wide : text)
+    {
+        const auto character = static_cast<char32_t>(wide);
+        const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+        AppendUtf8(out, surrogate || character > 0x10FFFF ? char32_t(0xFFFD) : character);
+    }
+    return out;
+}
