@@ -9,6 +9,8 @@
 
 #include "CommandBase_QDX.h"
 #include "Documentation/ByteWidening_QDX.h"
+#include "ExtensionNames_QDX.h"
+#include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StringConversion_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -265,6 +267,91 @@ void CheckCommandNames(const std::string& commandName, const std::string& proper
         "command \"" + Escaped(commandName) + "\" with property \"" + Escaped(propertyName) + "\"");
 }
 
+// ---- Modules and the names scripts see
+
+char UpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+class ScriptCommand : public CommandBase
+{
+public:
+    static std::string name;
+    static bool constructor;
+
+    ScriptCommand()
+    {
+        RegisterCommandInfo(name, L"fuzzed");
+        RegisterArgList(ArgumentList(), nullptr);
+    }
+
+    bool IsAConstructor() const override { return constructor; }
+
+private:
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(ScriptCommand); }
+};
+std::string ScriptCommand::name;
+bool ScriptCommand::constructor = false;
+
+std::shared_ptr<CommandBase> CreateScriptCommand()
+{
+    return std::make_shared<ScriptCommand>();
+}
+
+void RegisterScriptCommand(QDXStrongModule& module)
+{
+    module.Register(ScriptCommand(), &CreateScriptCommand);
+}
+
+// Any bytes name a module; a name is taken once. A command is seen under its name with the first
+// character's case adjusted, ASCII letters only.
+void CheckModuleNames(const std::string& moduleName, const std::string& commandName, bool constructor)
+{
+    ScriptCommand::name = commandName;
+    ScriptCommand::constructor = constructor;
+    QDXStrongModule module(moduleName, L"fuzzed", "Fuzz", &RegisterScriptCommand, nullptr);
+    module.Initialize();
+    QDX_FUZZ_CHECK(&QDXStrongModule::GetByName(moduleName) == &module, "the module is not found by its name");
+
+    std::string extensionName = commandName;
+    extensionName[0] = constructor ? UpperAscii(extensionName[0]) : LowerAscii(extensionName[0]);
+    QDX_FUZZ_CHECK(std::distance(module.ExtensionsBegin(), module.ExtensionsEnd()) == 1 &&
+                       module.ExtensionsBegin()->first == extensionName,
+                   "command \"" + Escaped(commandName) + "\" is not registered as \"" +
+                       Escaped(extensionName) + "\"");
+    QDXStrongModule::Arguments none;
+    QDX_FUZZ_CHECK(QDXStrongModule::RunCommand(moduleName, extensionName, none)->IsNull(),
+                   "the command does not run under its extension name");
+
+    QDXStrongModule twin(moduleName, L"twin", "", &RegisterScriptCommand, nullptr);
+    ExpectOutcome(
+        Expected<std::logic_error>(AsWhat("Attempted to add a module with the same name as a previously "
+                                          "added module.  The duplicated module is " +
+                                          moduleName)),
+        Outcome([&] { twin.Initialize(); }), "second module \"" + Escaped(moduleName) + "\"");
+    QDX_FUZZ_CHECK(&QDXStrongModule::GetByName(moduleName) == &module, "a rejected module took the name");
+}
+
+void CheckPropertyName(const std::string& name)
+{
+    if (name.empty())
+    {
+        ExpectOutcome(Expected<std::logic_error>("empty string given as JS Property name"),
+                      Outcome([&] { GetPropertyName(name); }), "empty property name");
+        return;
+    }
+    std::string expected = name;
+    expected[0] = UpperAscii(expected[0]);
+    QDX_FUZZ_CHECK(GetPropertyName(name) == expected, "GetPropertyName(\"" + Escaped(name) + "\")");
+}
+
 void CheckIsAValidString(const std::string& candidate, const std::string& forbidden)
 {
     QDX_FUZZ_CHECK(IsAValidString(candidate, forbidden) == !HasForbiddenCharacter(candidate, forbidden),
@@ -394,7 +481,7 @@ std::string ConsumeName(FuzzedDataProvider& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
-    switch (input.ConsumeIntegralInRange<int>(0, 4))
+    switch (input.ConsumeIntegralInRange<int>(0, 5))
     {
     case 0:
     {
@@ -417,6 +504,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool twice = input.ConsumeBool();
         const std::string commandName = ConsumeName(input);
         CheckCommandNames(commandName, ConsumeName(input), twice);
+        break;
+    }
+    case 4:
+    {
+        const bool constructor = input.ConsumeBool();
+        const std::string moduleName = input.ConsumeRandomLengthString(16);
+        std::string commandName = ConsumeName(input);
+        if (commandName.empty() || HasForbiddenCharacter(commandName, Forbidden()))
+        {
+            commandName = "x" + input.ConsumeRandomLengthString(4);
+        }
+        if (HasForbiddenCharacter(commandName, Forbidden()))
+        {
+            commandName = "x";
+        }
+        CheckModuleNames(moduleName, commandName, constructor);
+        CheckPropertyName(input.ConsumeRandomLengthString(8));
+        // With its last module gone, the module map is gone too.
+        ExpectOutcome(Expected<std::logic_error>("Attempted to use NULL modules table."),
+                      Outcome([&] { QDXStrongModule::GetByName(moduleName); }),
+                      "module map after the modules");
         break;
     }
     default:
