@@ -169,7 +169,14 @@ public:
             // A type no strong type answers to; such values never own their data.
             static int outside = 3;
             void* data = _input.ConsumeBool() ? &outside : nullptr;
-            return std::make_shared<WeakValue>(data, _input.ConsumeRandomLengthString(12), false);
+            std::string name = _input.ConsumeRandomLengthString(12);
+            // A name that a type or a marker answers to would claim the int is of that type.
+            if (name.empty() || name == WeakValue::GetVectorName() ||
+                StrongTypeBase::GetInstanceFromName(name) != nullptr)
+            {
+                name = "Unregistered" + name;
+            }
+            return std::make_shared<WeakValue>(data, name, false);
         }
         case 12:
         {
@@ -487,6 +494,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             QDX_FUZZ_CHECK(result != nullptr, "RunCommand returned an empty pointer");
                         });
     QDX_FUZZ_CHECK(arguments == passed, "the call changed the argument vector");
+    // What the script binding does with values besides calling: list, read and dump their members.
+    for (const std::shared_ptr<WeakValue>& argument : arguments)
+    {
+        const StrongTypeBase* type =
+            argument != nullptr ? StrongTypeBase::GetInstanceFromName(argument->GetRootName()) : nullptr;
+        if (type == nullptr)
+        {
+            continue;
+        }
+        std::shared_ptr<WeakValue> value = argument;
+        ValueMaker::Guarded("dumping an argument", [&] { type->DumpUsingWeakValue(value); });
+        std::vector<std::string> names;
+        std::vector<std::wstring> descriptions;
+        ValueMaker::Guarded("listing an argument's properties",
+                            [&] { type->GetPropertyNamesAndDescription(value, names, descriptions); });
+        for (const std::string& name : names)
+        {
+            ValueMaker::Guarded("reading an argument's property",
+                                [&]
+                                {
+                                    QDX_FUZZ_CHECK(StrongTypeBase::GetPropertyValue(argument->GetData(),
+                                                                                    argument->GetRootName(),
+                                                                                    name) != nullptr,
+                                                   "a property read gave an empty pointer");
+                                });
+        }
+    }
+
     const Registries after = Take();
     QDX_FUZZ_CHECK(after.modules == Before().modules, "the call changed the module map");
     QDX_FUZZ_CHECK(after.extensions == Before().extensions, "the call changed an extension map");
