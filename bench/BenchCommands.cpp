@@ -4,6 +4,8 @@
 #include "MemberAccessors.h"
 #include "StandardTypes_QDX.h"
 
+#include <utility>
+
 using QDXCommandsNamespace::IntType;
 using Sample::MemberAccessors;
 
@@ -55,7 +57,7 @@ QDXBench::NamedAddCommand::NamedAddCommand(const std::string& name)
     ArgumentList signature;
     signature.AddArgument("a");
     signature.AddArgument("b");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 QDXBench::NamedEnumCommand::NamedEnumCommand(const std::string& name)
@@ -73,5 +75,5 @@ QDXBench::NamedEnumCommand::NamedEnumCommand(const std::string& name)
     RegisterEnumeratedPropertyValues("mode", modes);
     ArgumentList signature;
     signature.AddArgument("mode");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "StandardTypes_QDX.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace QDXBench
 {
@@ -48,7 +49,7 @@ public:
             ArgumentList signature;
             signature.AddArgument("a");
             signature.AddArgument("b");
-            RegisterArgList(signature, nullptr);
+            RegisterArgList(std::move(signature), nullptr);
         }
     }
 

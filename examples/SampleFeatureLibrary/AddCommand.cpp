@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 using QDXCommandsNamespace::IntType;
 
@@ -30,10 +31,11 @@ void Sample::AddCommand::RegisterReflectionInfo()
     RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
                                       &Result::Get, &Result::SetByValue, &Result::GetByValue);
 
+    // A command is built for every call, so the list is moved into the record rather than copied.
     ArgumentList signature;
     signature.AddArgument("a");
     signature.AddArgument("b");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 void Sample::AddCommand::RunImpl()

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
@@ -51,13 +52,13 @@ void Sample::AreaCommand::RegisterReflectionInfo()
     ArgumentList circle;
     circle.AddArgument("radius");
     circle.AddArgument("unit");
-    RegisterArgList(circle, &ChooseCircle);
+    RegisterArgList(std::move(circle), &ChooseCircle);
 
     ArgumentList rectangle;
     rectangle.AddArgument("width");
     rectangle.AddArgument("height");
     rectangle.AddArgument("unit");
-    RegisterArgList(rectangle, &ChooseRectangle);
+    RegisterArgList(std::move(rectangle), &ChooseRectangle);
 }
 
 void Sample::AreaCommand::ChooseCircle(CommandBase* command)

@@ -40,7 +40,7 @@ void Sample::ClampCommand::RegisterReflectionInfo()
     {
         signature.AddArgument(name);
     }
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 void Sample::ClampCommand::RunImpl()

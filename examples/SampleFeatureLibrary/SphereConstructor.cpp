@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 
@@ -31,7 +32,7 @@ void Sample::SphereConstructor::RegisterReflectionInfo()
 
     ArgumentList signature;
     signature.AddArgument("radius");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 void Sample::SphereConstructor::RunImpl()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
@@ -43,7 +44,7 @@ void Sample::TessellateCommand::RegisterReflectionInfo()
 
     ArgumentList signature;
     signature.AddArgument("sphere");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 // A latitude-longitude mesh: segments around the sphere, half as many rings from pole to pole; the

@@ -1,6 +1,8 @@
 // ConsoleText.cpp - Wide text as UTF-8 for the console, independent of the process locale.
 #include "ConsoleText.h"
 
+#include <cstddef>
+
 namespace
 {
 
@@ -32,13 +34,24 @@ void AppendUtf8(std::string& out, char32_t character)
 
 } // namespace
 
+// A 16-bit wchar_t (Windows) holds characters beyond U+FFFF as surrogate pairs; a 32-bit one holds
+// them whole. Either way an unpaired surrogate is no character.
 std::string QDXDemo::ToUtf8(const std::wstring& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const wchar_t wide : text)
+    for (std::size_t index = 0; index < text.size(); ++index)
     {
-        const auto character = static_cast<char32_t>(wide);
+        auto character = static_cast<char32_t>(text[index]);
+        if (character >= 0xD800 && character <= 0xDBFF && index + 1 < text.size())
+        {
+            const auto low = static_cast<char32_t>(text[index + 1]);
+            if (low >= 0xDC00 && low <= 0xDFFF)
+            {
+                character = 0x10000 + ((character - 0xD800) << 10) + (low - 0xDC00);
+                ++index;
+            }
+        }
         const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
         AppendUtf8(out, surrogate || character > 0x10FFFF ? char32_t(0xFFFD) : character);
     }

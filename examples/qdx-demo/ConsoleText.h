@@ -6,7 +6,7 @@
 namespace QDXDemo
 {
 
-/// Encodes each character as UTF-8; characters that are no Unicode scalar value become U+FFFD.
+/// Encodes the text as UTF-8; what is no Unicode character (an unpaired surrogate) becomes U+FFFD.
 std::string ToUtf8(const std::wstring& text);
 
 } // namespace QDXDemo

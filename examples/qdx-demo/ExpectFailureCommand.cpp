@@ -5,6 +5,8 @@
 #include "QDXErrorManager_QDX.h"
 #include "StandardTypes_QDX.h"
 
+#include <utility>
+
 QDXDemo::ExpectFailureCommand::ExpectFailureCommand()
 {
     using Message =
@@ -18,7 +20,7 @@ QDXDemo::ExpectFailureCommand::ExpectFailureCommand()
         &Message::GetObjectCopy);
     ArgumentList signature;
     signature.AddArgument("message");
-    RegisterArgList(signature, nullptr);
+    RegisterArgList(std::move(signature), nullptr);
 }
 
 void QDXDemo::ExpectFailureCommand::RunImpl()
