@@ -116,7 +116,8 @@ void QDXServiceSetCollectionBase::RegisterOneArgFunction(std::string name, OneAr
     RegisterNamedFunction(OneArgFunctions(), std::move(name), function);
 }
 
-QDXServiceSetCollectionBase::OneArgFunction QDXServiceSetCollectionBase::GetOneArgFunction(const std::string& name)
+QDXServiceSetCollectionBase::OneArgFunction
+QDXServiceSetCollectionBase::GetOneArgFunction(const std::string& name)
 {
     return FindNamedFunction(OneArgFunctions(), name);
 }
