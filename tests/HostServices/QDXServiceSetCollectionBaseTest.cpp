@@ -192,20 +192,23 @@ TEST_F(QDXServiceSetCollectionBaseRegistry, FunctionsAreFoundByNameAndReplacedSi
 
 TEST_F(QDXServiceSetCollectionBaseRegistry, WithChecksOnAReplacementIsAnnouncedToTheApplication)
 {
+    // Entries are never removed, so only names no other test uses are registered for the first time.
+    const std::string getterName = "QDXTest.AnnouncedCollectionGetter";
+    const std::string oneArgName = "QDXTest.AnnouncedOneArg";
     RecordingApplicationScope application;
     QDXContractSetChecks(true);
-    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(kGetterName, &NoCollection);
-    QDXServiceSetCollectionBase::RegisterOneArgFunction(kOneArgName, &StoreOne);
+    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(getterName, &NoCollection);
+    QDXServiceSetCollectionBase::RegisterOneArgFunction(oneArgName, &StoreOne);
     EXPECT_EQ(application.services.printed, std::vector<PrintedMessage>{})
         << "first registrations are no news";
 
-    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(kGetterName, &EmptyCollection);
-    QDXServiceSetCollectionBase::RegisterOneArgFunction(kOneArgName, &StoreTwo);
+    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(getterName, &EmptyCollection);
+    QDXServiceSetCollectionBase::RegisterOneArgFunction(oneArgName, &StoreTwo);
     EXPECT_EQ(application.services.printed,
-              (std::vector<PrintedMessage>{{IQDXApplicationCoreServices::Message, Notice(kGetterName)},
-                                           {IQDXApplicationCoreServices::Message, Notice(kOneArgName)}}));
-    EXPECT_EQ(QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(kGetterName), &EmptyCollection);
-    EXPECT_EQ(QDXServiceSetCollectionBase::GetOneArgFunction(kOneArgName), &StoreTwo);
+              (std::vector<PrintedMessage>{{IQDXApplicationCoreServices::Message, Notice(getterName)},
+                                           {IQDXApplicationCoreServices::Message, Notice(oneArgName)}}));
+    EXPECT_EQ(QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(getterName), &EmptyCollection);
+    EXPECT_EQ(QDXServiceSetCollectionBase::GetOneArgFunction(oneArgName), &StoreTwo);
 }
 
 std::shared_ptr<QDXServiceSetCollectionBase>& SecondApplicationCollection()
