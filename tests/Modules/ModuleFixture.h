@@ -38,7 +38,8 @@ template <class C> std::shared_ptr<CommandBase> Create()
 
 /// An ordinary command "box": signatures (size) and (label, size, [count]); an optional mode with the
 /// enumeration modeValues (Fast 0, Slow 1, Exact -3); an output volume used in no signature; returns twice
-/// the size. A negative size fails the run.
+/// the size. A negative size fails the run after setting the volume to -1, so that a copy-out after a
+/// failure shows.
 class BoxCommand : public CommandBase
 {
 public:
@@ -101,6 +102,7 @@ private:
     {
         if (_size < 0.0)
         {
+            _volume = -1.0;
             throw std::runtime_error("The size must not be negative.");
         }
         lastCount = _count;

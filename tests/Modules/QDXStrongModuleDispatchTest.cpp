@@ -3,6 +3,7 @@
 #include "RecordingApplicationServices.h"
 
 #include "CommandOptionsConstructor_QDX.h"
+#include "QDXErrorManager_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "StandardTypes_QDX.h"
 
@@ -154,6 +155,66 @@ TEST(QDXStrongModule, AFailingRunPassesThroughAndLeavesTheOptionsObjectAlone)
     EXPECT_EQ(MessageOf<std::invalid_argument>(
                   [&] { QDXStrongModule::RunCommand("ModulesTestShapes", "box", mismatched); }),
               "The arguments passed in for box do not match any of the available signatures\n");
+}
+
+/// Puts the expected-failure manager back to idle, however the test ends.
+struct IdleErrorManager
+{
+    ~IdleErrorManager()
+    {
+        QDXErrorManager::InitializeQDXErrorManager();
+        QDXErrorManager::IsExpectFailureCommand = false;
+    }
+};
+
+TEST(QDXStrongModule, ASuppressedFailureStillCopiesOutAndReturnsTheValue)
+{
+    const ModuleStateCheck check;
+    const IdleErrorManager idle;
+    QDXTesting::RecordingApplicationScope application;
+    ShapesTree tree;
+    auto box = std::make_shared<BoxCommand>();
+    std::shared_ptr<CommandBase> options = box;
+    Arguments succeeding{DoubleType::CreateWeakValue(2.0), OptionsValue(options)};
+    QDXStrongModule::RunCommand("ModulesTestShapes", "box", succeeding);
+    ASSERT_EQ(box->Volume(), 8.0);
+
+    // Announced as the host's expect-failure command does once its own report is consumed.
+    QDXErrorManager::RegisterMessages({L"The size must not be negative."}, QDXErrorManager::EFAIL);
+    QDXErrorManager::IsExpectFailureCommand = false;
+    Arguments failing{DoubleType::CreateWeakValue(-1.0), OptionsValue(options)};
+    EXPECT_EQ(DoubleOf(QDXStrongModule::RunCommand("ModulesTestShapes", "box", failing)), 0.0);
+    EXPECT_EQ(box->Volume(), -1.0) << "the failed command's outputs are copied out as after a success";
+    EXPECT_EQ(application.services.printed,
+              (std::vector<QDXTesting::PrintedMessage>{
+                  {IQDXApplicationCoreServices::Message,
+                   L"EXPECTED FAILURE - A throw from \"box\" command has been suppressed by a preceding "
+                   L"App.expectFailure command"}}));
+}
+
+/// Reaches the module map itself, to plant an entry that holds no module.
+class ModuleMapAccess : public QDXStrongModule
+{
+public:
+    using QDXStrongModule::Modules;
+};
+
+TEST(QDXStrongModule, AModuleMapEntryWithoutAModuleIsReported)
+{
+    const ModuleStateCheck check;
+    ShapesTree tree;
+    struct PlantedEntry
+    {
+        PlantedEntry() { ModuleMapAccess::Modules()["ModulesTestNull"] = nullptr; }
+        ~PlantedEntry() { ModuleMapAccess::Modules().erase("ModulesTestNull"); }
+    } planted;
+
+    Arguments none;
+    EXPECT_EQ(
+        MessageOf<std::logic_error>([&] { QDXStrongModule::RunCommand("ModulesTestNull", "rotate", none); }),
+        "Unable to look up module by name.");
+    EXPECT_EQ(MessageOf<std::logic_error>([] { QDXStrongModule::GetByName("ModulesTestNull"); }),
+              "Unable to look up module by name.");
 }
 
 std::shared_ptr<CommandBase> NoCommand()
