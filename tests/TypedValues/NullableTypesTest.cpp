@@ -30,6 +30,73 @@ template <class T> T ValueOf(const Nullable<T>& nullable)
     return value;
 }
 
+// Counts the copies of its value, to show which operations of Nullable copy the value and which do not.
+struct Counted
+{
+    static inline int copies = 0;
+    int value = 0;
+
+    Counted() = default;
+    explicit Counted(int v) : value(v) {}
+    Counted(const Counted& other) : value(other.value) { ++copies; }
+    Counted& operator=(const Counted& other)
+    {
+        value = other.value;
+        ++copies;
+        return *this;
+    }
+};
+
+TEST(Nullable, CopiesTheValueOnlyWhenThereIsOne)
+{
+    Nullable<Counted> empty;
+    Nullable<Counted> holding;
+    holding = Counted(4);
+
+    struct Case
+    {
+        const char* label;
+        bool byAssignment;
+        const Nullable<Counted>* source;
+        bool hasValue;
+        int copies;
+    };
+    const Case cases[] = {
+        {"copy of empty", false, &empty, false, 0},
+        {"copy of holding", false, &holding, true, 1},
+        {"assignment of empty", true, &empty, false, 0},
+        {"assignment of holding", true, &holding, true, 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<Nullable<Counted>> target;
+        if (c.byAssignment)
+        {
+            target = std::make_unique<Nullable<Counted>>();
+            *target = Counted(9);
+            Counted::copies = 0;
+            *target = *c.source;
+        }
+        else
+        {
+            Counted::copies = 0;
+            target = std::make_unique<Nullable<Counted>>(*c.source);
+        }
+        const int copies = Counted::copies;
+        EXPECT_EQ(target->HasValue(), c.hasValue) << c.label;
+        EXPECT_EQ(copies, c.copies) << c.label;
+        Counted read(1);
+        EXPECT_EQ(target->GetValue(read), c.hasValue) << c.label;
+        EXPECT_EQ(read.value, c.hasValue ? 4 : 1) << c.label << ": an empty Nullable leaves the output alone";
+    }
+
+    Nullable<Counted>& self = holding;
+    Counted::copies = 0;
+    holding = self;
+    EXPECT_EQ(Counted::copies, 0) << "self-assignment copies nothing";
+    EXPECT_TRUE(holding.HasValue());
+}
+
 struct Facts
 {
     const StrongTypeBase* type;

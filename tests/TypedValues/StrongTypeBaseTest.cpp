@@ -1,6 +1,7 @@
 // StrongTypeBaseTest.cpp - Name rules, the type registry, defaults and operations by type name.
 #include "TestSupport.h"
 
+#include "QDXStrongModule_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,55 @@ TEST(StrongTypeBase, UnregisteredConversionIsNotFound)
     MinimalStrongType type("ConversionHolder");
     EXPECT_EQ(StrongTypeBase::Lookup("double", "int"), nullptr);
     EXPECT_EQ(type.ConversionStrategiesMapBegin(), type.ConversionStrategiesMapEnd());
+}
+
+// Names its two types and nothing else.
+class NamedStrategy : public ConversionStrategyBase
+{
+public:
+    NamedStrategy(std::string to, std::string from) : _to(std::move(to)), _from(std::move(from)) {}
+
+private:
+    const std::string& GetToTypeNameImpl(bool&) const override { return _to; }
+    const std::string& GetFromTypeNameImpl() const override { return _from; }
+    void* GetConversionFunctionPointerPrimitiveImpl() const override { return nullptr; }
+    void* GetConversionFunctionPointerNonPrimitiveImpl() const override { return nullptr; }
+
+    std::string _to;
+    std::string _from;
+};
+
+void InitializeNothing(QDXStrongModule&) {}
+
+// The registry never forgets a strategy, so this test comes after the one that finds it empty, and its
+// strategies live as long as the process.
+TEST(StrongTypeBase, ConversionRegistryIteratesInByteOrderOfTheKeys)
+{
+    static const NamedStrategy accented("OrderTarget", "Order\xC3\xA9");
+    static const NamedStrategy lower("OrderTarget", "Ordera");
+    static const NamedStrategy upper("OrderTarget", "OrderZ");
+    QDXStrongModule module("TypedValuesOrderModule", L"", "", &InitializeNothing, nullptr);
+    for (const NamedStrategy* strategy : {&accented, &lower, &upper})
+    {
+        bool flag = false;
+        StrongTypeBase::AddConversionStrategy(strategy->GetToTypeName(flag), strategy->GetFromTypeName(),
+                                              strategy, module);
+    }
+    EXPECT_EQ(StrongTypeBase::Lookup("OrderTarget", "Ordera"), &lower);
+    EXPECT_EQ(StrongTypeBase::Lookup("Ordera", "OrderTarget"), nullptr);
+
+    MinimalStrongType type("ConversionIterator");
+    std::vector<std::string> keys;
+    std::vector<const ConversionStrategyBase*> strategies;
+    for (auto entry = type.ConversionStrategiesMapBegin(); entry != type.ConversionStrategiesMapEnd();
+         ++entry)
+    {
+        keys.push_back(entry->first);
+        strategies.push_back(entry->second);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"OrderZ_To_OrderTarget", "Ordera_To_OrderTarget",
+                                              "Order\xC3\xA9_To_OrderTarget"}));
+    EXPECT_EQ(strategies, (std::vector<const ConversionStrategyBase*>{&upper, &lower, &accented}));
 }
 
 } // namespace

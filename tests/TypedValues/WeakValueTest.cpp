@@ -140,6 +140,22 @@ TEST(WeakValue, TypedAccessForAnotherNameLeavesTheOutputAlone)
     EXPECT_EQ(out, &sentinel);
 }
 
+TEST(WeakValue, OnlyTheWholeVectorNameMarksAVector)
+{
+    // A name that merely starts with "VectorOf" is an ordinary strong type: its data is no vector of weak
+    // values, so it is neither looked through nor deleted as one.
+    MinimalStrongType element("WeakValueTestInt");
+    MinimalStrongType prefixed("VectorOfWeakValueTestInt");
+    std::shared_ptr<WeakValue> value = MakeIntValue("VectorOfWeakValueTestInt", 5);
+    int sentinel = 0;
+    void* out = &sentinel;
+    EXPECT_FALSE(value->GetData("WeakValueTestInt", out));
+    EXPECT_EQ(out, &sentinel);
+    value.reset();
+    EXPECT_EQ(prefixed.deletions, 1);
+    EXPECT_EQ(element.deletions, 0);
+}
+
 TEST(WeakValue, VectorValueWithNullPointerRejectsTypedAccess)
 {
     void* data = nullptr;
