@@ -104,6 +104,28 @@ TEST_F(CommandBaseRun, AnExpectedFailureIsSwallowedAndTheWarningsArePrintedOnce)
     EXPECT_EQ(application.services.printed, (Printed{{MessageType, Suppressed}, {WarningType, L"W"}}));
 }
 
+// The failure text is judged widened byte by byte: 0xE9 becomes U+FFE9, neither U+00E9 (a code-page
+// conversion) nor a sign-extended value.
+TEST_F(CommandBaseRun, TheFailureTextIsJudgedWidenedByteByByte)
+{
+    const auto throwAccented = [](FixtureCommand&) { throw std::runtime_error("caf\xE9"); };
+    struct Case
+    {
+        std::wstring announced;
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {std::wstring(L"caf") + wchar_t(0xFFE9), "<no exception>"},
+        {std::wstring(L"caf") + wchar_t(0x00E9), "caf\xE9"},
+    };
+    for (const Case& c : cases)
+    {
+        Announce({c.announced}, QDXErrorManager::EFAIL);
+        EXPECT_EQ(RunFixture(throwAccented), c.outcome)
+            << "announced U+" << std::hex << static_cast<unsigned>(c.announced.back());
+    }
+}
+
 TEST_F(CommandBaseRun, AnUnexpectedFailureIsRethrownUnchangedAfterTheWarnings)
 {
     RecordingApplicationScope application;
