@@ -1,10 +1,12 @@
 // ConsoleApplicationServices.cpp - Application services of the demo host: everything goes to a console.
 #include "ConsoleApplicationServices.h"
 
-#include "ConsoleText.h"
+#include "Utf8Text.h"
 
 #include <cstring>
 #include <sstream>
+
+using QDXHostKit::Utf8FromWide;
 
 namespace
 {
@@ -44,17 +46,17 @@ void QDXDemo::ConsoleApplicationServices::AddExtensionInfoImpl(const std::vector
                                                                const std::vector<std::wstring>& arguments,
                                                                const std::wstring& description)
 {
-    _out << "[extension] " << ToUtf8(Join(namePath, L".")) << '(' << ToUtf8(Join(arguments, L", ")) << ") - "
-         << ToUtf8(description) << '\n';
+    _out << "[extension] " << Utf8FromWide(Join(namePath, L".")) << '('
+         << Utf8FromWide(Join(arguments, L", ")) << ") - " << Utf8FromWide(description) << '\n';
 }
 
 void QDXDemo::ConsoleApplicationServices::AddObjectInfoImpl(const std::vector<std::wstring>& namePath,
                                                             const std::wstring& description)
 {
-    _out << "[object] " << ToUtf8(Join(namePath, L"."));
+    _out << "[object] " << Utf8FromWide(Join(namePath, L"."));
     if (!description.empty())
     {
-        _out << " - " << ToUtf8(description);
+        _out << " - " << Utf8FromWide(description);
     }
     _out << '\n';
 }
@@ -62,7 +64,7 @@ void QDXDemo::ConsoleApplicationServices::AddObjectInfoImpl(const std::vector<st
 // A message of several lines stays one block: its later lines are indented under the first.
 void QDXDemo::ConsoleApplicationServices::PrintPrefixed(const char* prefix, const std::wstring& text)
 {
-    std::string utf8 = ToUtf8(text);
+    std::string utf8 = Utf8FromWide(text);
     if (!utf8.empty() && utf8.back() == '\n')
     {
         utf8.pop_back(); // a final line feed ends the message; it opens no empty line

@@ -2,11 +2,13 @@
 #include "HostStartup.h"
 
 #include "CommandBase_QDX.h"
-#include "ConsoleText.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
+#include "Utf8Text.h"
 
 #include <memory>
+
+using QDXHostKit::Utf8FromWide;
 
 void QDXDemo::VisitModules(QDXStrongModule& root, const std::function<void(QDXStrongModule&)>& visit)
 {
@@ -52,18 +54,19 @@ void QDXDemo::RegisterExtensionsWithApp(const QDXStrongModule& module)
 void QDXDemo::PrintScriptCode(std::ostream& out, const QDXStrongModule& module)
 {
     out << "-- GetJSCodeToExecute(\"" << ScriptPath(module) << "\") of " << module.GetName() << '\n';
-    out << ToUtf8(module.GetJSCodeToExecute(ScriptPath(module)));
+    out << Utf8FromWide(module.GetJSCodeToExecute(ScriptPath(module)));
 }
 
 void QDXDemo::PrintDocumentation(std::ostream& out, const std::wstring& fullExtensionName, bool wiki)
 {
-    out << "-- " << ToUtf8(fullExtensionName) << '\n';
+    out << "-- " << Utf8FromWide(fullExtensionName) << '\n';
     if (!wiki)
     {
-        out << ToUtf8(QDXStrongModule::FindExtensionHelpString(fullExtensionName));
+        out << Utf8FromWide(QDXStrongModule::FindExtensionHelpString(fullExtensionName));
         return;
     }
     const std::shared_ptr<CommandBase> command =
         QDXStrongModule::CreateStrongCommandFromExtensionName(fullExtensionName);
-    out << ToUtf8(ReflectionInfoFormatter::GetDocwikiString(command->GetReflectionInfo(), fullExtensionName));
+    out << Utf8FromWide(
+        ReflectionInfoFormatter::GetDocwikiString(command->GetReflectionInfo(), fullExtensionName));
 }

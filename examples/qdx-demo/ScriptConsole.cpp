@@ -2,10 +2,10 @@
 #include "ScriptConsole.h"
 
 #include "CommandOptionsConstructor_QDX.h"
-#include "ConsoleText.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
+#include "Utf8Text.h"
 #include "VRMError.h"
 
 #include <exception>
@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 using QDXCommandsNamespace::StrongTypeBase;
+using QDXHostKit::Utf8FromWide;
 
 namespace
 {
@@ -83,7 +84,7 @@ bool WriteScalar(std::ostream& out, const WeakValue& value)
     }
     else if (QDXCommandsNamespace::WStringType::Get(value, text))
     {
-        out << '"' << QDXDemo::ToUtf8(text) << '"';
+        out << '"' << Utf8FromWide(text) << '"';
     }
     else
     {
@@ -185,7 +186,7 @@ void QDXDemo::ScriptConsole::PrintValue(std::shared_ptr<WeakValue> value)
         _out << "  value: " << scalar.str() << '\n';
     }
     _out << "  dump:\n    ";
-    WriteIndented(_out, ToUtf8(type->DumpUsingWeakValue(value)), "    ");
+    WriteIndented(_out, Utf8FromWide(type->DumpUsingWeakValue(value)), "    ");
 }
 
 void QDXDemo::ScriptConsole::PrintFailure()

@@ -15,7 +15,7 @@
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 
-#include "ConsoleText.h"
+#include "Utf8Text.h"
 
 #include <cstring>
 #include <iostream>
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
                               [](QDXStrongModule& module) { QDXDemo::PrintScriptCode(std::cout, module); });
     }
     std::cout << "-- QDXAppColorDocStartupJSCodeString()\n"
-              << QDXDemo::ToUtf8(QDXAppColorDocStartupJSCodeString());
+              << QDXHostKit::Utf8FromWide(QDXAppColorDocStartupJSCodeString());
 
     Section(wiki ? "Wiki pages" : "Help texts");
     for (const std::wstring& name : extensions)
