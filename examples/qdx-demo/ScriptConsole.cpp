@@ -2,6 +2,7 @@
 #include "ScriptConsole.h"
 
 #include "CommandOptionsConstructor_QDX.h"
+#include "IndentedLines.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -14,6 +15,7 @@
 
 using QDXCommandsNamespace::StrongTypeBase;
 using QDXHostKit::Utf8FromWide;
+using QDXHostKit::WriteIndentedLines;
 
 namespace
 {
@@ -42,23 +44,6 @@ const char* KindOf(const std::exception& error)
         return "std::runtime_error";
     }
     return "std::exception";
-}
-
-// Every line of the text after the first is indented; a final line feed opens no empty line.
-void WriteIndented(std::ostream& out, std::string text, const std::string& indent)
-{
-    if (!text.empty() && text.back() == '\n')
-    {
-        text.pop_back();
-    }
-    std::istringstream lines(text);
-    std::string line;
-    bool first = true;
-    while (std::getline(lines, line))
-    {
-        out << (first ? "" : indent) << line << '\n';
-        first = false;
-    }
 }
 
 // The value as the script would see it, for the standard scalars whose dumps name only their type.
@@ -186,7 +171,7 @@ void QDXDemo::ScriptConsole::PrintValue(std::shared_ptr<WeakValue> value)
         _out << "  value: " << scalar.str() << '\n';
     }
     _out << "  dump:\n    ";
-    WriteIndented(_out, Utf8FromWide(type->DumpUsingWeakValue(value)), "    ");
+    WriteIndentedLines(_out, Utf8FromWide(type->DumpUsingWeakValue(value)), 4);
 }
 
 void QDXDemo::ScriptConsole::PrintFailure()
@@ -198,7 +183,7 @@ void QDXDemo::ScriptConsole::PrintFailure()
     catch (const std::exception& error)
     {
         _out << "  failed with " << KindOf(error) << ": ";
-        WriteIndented(_out, error.what(), "    ");
+        WriteIndentedLines(_out, error.what(), 4);
     }
     catch (VRMError*)
     {

@@ -83,7 +83,10 @@ int main(int argc, char** argv)
 {
     const bool wiki = argc > 1 && std::strcmp(argv[1], "--wiki") == 0;
 
-    QDXDemo::ConsoleApplicationServices application(std::cout);
+    QDXHostKit::ConsoleApplicationServices::Options console;
+    console.indentContinuationLines = true;
+    console.listAnnouncements = true;
+    QDXHostKit::ConsoleApplicationServices application(std::cout, std::cout, console);
 
     Section("Initialising the modules");
     const std::vector<std::shared_ptr<QDXStrongModule>> roots = {Sample::CreateSampleFeatureLibraryModule(),

@@ -20,16 +20,6 @@ namespace QDXHost
 namespace
 {
 
-std::wstring Join(const std::vector<std::wstring>& parts, const wchar_t* separator)
-{
-    std::wstring joined;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-    {
-        joined += (i == 0 ? L"" : separator) + parts[i];
-    }
-    return joined;
-}
-
 using QDXCommandsNamespace::Internal::WidenBytes;
 
 } // namespace
@@ -174,7 +164,7 @@ std::string Host::ListText() const
     std::wstring text;
     for (const ExtensionInfo& info : _services.Application().GetExtensionInfos())
     {
-        text += Join(info.namePath, L".") + L"(" + Join(info.arguments, L", ") + L")\n";
+        text += info.Signature() + L"\n";
     }
     return Utf8FromWide(text);
 }

@@ -13,6 +13,10 @@
 namespace QDXHost
 {
 
+using QDXHostKit::ConsoleApplicationServices;
+using QDXHostKit::ExtensionInfo;
+using QDXHostKit::ObjectInfo;
+
 /// The application, the active document and the active view of one host run. While an object is alive
 /// the getters registered under "GetApplicationCollection", "GetActiveDocumentCollection" and
 /// "GetActiveViewCollection" return its collections; afterwards they return empty pointers. One object
