@@ -4,12 +4,13 @@
 // register the collection getters, announce every extension to the application, evaluate the
 // start-up script code, then hand script calls to QDXStrongModule::RunCommand. With --wiki the
 // documentation section shows each extension's wiki page instead of its help text.
+#include "ActiveCollections.h"
 #include "ConsoleApplicationServices.h"
 #include "DemoHostModule.h"
-#include "DemoServiceSetCollection.h"
 #include "HostStartup.h"
 #include "SampleFeatureLibrary.h"
 #include "ScriptConsole.h"
+#include "ServiceSetCollection.h"
 
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
@@ -98,8 +99,11 @@ int main(int argc, char** argv)
             *root, [](QDXStrongModule& module)
             { std::cout << module.GetName() << " (" << QDXDemo::ScriptPath(module) << ")\n"; });
     }
-    QDXDemo::DemoServiceSetCollection::RegisterGetters(
-        std::make_shared<QDXDemo::DemoServiceSetCollection>(application));
+    // The demo has no document or view of its own, so one collection answers all three getters;
+    // commands that ask it for document or view services find none.
+    QDXHostKit::ActiveCollections::RegisterGetters();
+    const auto collection = std::make_shared<QDXHostKit::ServiceSetCollection>(application);
+    const QDXHostKit::ActiveCollections collections(collection, collection, collection);
 
     Section("Extensions announced to the application");
     std::vector<std::wstring> extensions;
@@ -135,6 +139,5 @@ int main(int argc, char** argv)
     QDXDemo::ScriptConsole script(std::cout);
     RunScript(script);
 
-    QDXDemo::DemoServiceSetCollection::ReleaseCurrent();
     return 0;
 }
