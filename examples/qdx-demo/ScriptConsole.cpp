@@ -1,7 +1,7 @@
 // ScriptConsole.cpp - What the host's script binding would do for a few script lines, with a transcript.
 #include "ScriptConsole.h"
 
-#include "CommandOptionsConstructor_QDX.h"
+#include "ExtensionByName.h"
 #include "IndentedLines.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -104,11 +104,7 @@ std::shared_ptr<WeakValue> QDXDemo::ScriptConsole::CreateOptions(const std::stri
     _out << "> " << script << '\n';
     try
     {
-        CommandOptionsConstructor companion(
-            QDXStrongModule::CreateStrongCommandFromExtensionName(fullExtensionName));
-        companion.InitializeFrom({});
-        companion.Run(nullptr);
-        std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
+        std::shared_ptr<WeakValue> options = QDXHostKit::CreateOptionsObject(fullExtensionName);
         PrintValue(options);
         return options;
     }

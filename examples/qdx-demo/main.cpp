@@ -4,19 +4,20 @@
 // register the collection getters, announce every extension to the application, evaluate the
 // start-up script code, then hand script calls to QDXStrongModule::RunCommand. With --wiki the
 // documentation section shows each extension's wiki page instead of its help text.
-#include "ActiveCollections.h"
-#include "ConsoleApplicationServices.h"
 #include "DemoHostModule.h"
 #include "HostStartup.h"
-#include "SampleFeatureLibrary.h"
 #include "ScriptConsole.h"
+
+#include "ActiveCollections.h"
+#include "ConsoleApplicationServices.h"
+#include "ModuleTree.h"
+#include "SampleFeatureLibrary.h"
 #include "ServiceSetCollection.h"
+#include "Utf8Text.h"
 
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
-
-#include "Utf8Text.h"
 
 #include <cstring>
 #include <iostream>
@@ -95,9 +96,9 @@ int main(int argc, char** argv)
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
         root->Initialize();
-        QDXDemo::VisitModules(
+        QDXHostKit::VisitModules(
             *root, [](QDXStrongModule& module)
-            { std::cout << module.GetName() << " (" << QDXDemo::ScriptPath(module) << ")\n"; });
+            { std::cout << module.GetName() << " (" << QDXHostKit::ScriptPath(module) << ")\n"; });
     }
     // The demo has no document or view of its own, so one collection answers all three getters;
     // commands that ask it for document or view services find none.
@@ -109,22 +110,22 @@ int main(int argc, char** argv)
     std::vector<std::wstring> extensions;
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
-        QDXDemo::VisitModules(*root,
-                              [&extensions](QDXStrongModule& module)
-                              {
-                                  QDXDemo::RegisterExtensionsWithApp(module);
-                                  for (const std::wstring& name : QDXDemo::FullExtensionNames(module))
-                                  {
-                                      extensions.push_back(name);
-                                  }
-                              });
+        QDXHostKit::VisitModules(*root,
+                                 [&extensions](QDXStrongModule& module)
+                                 {
+                                     QDXDemo::RegisterExtensionsWithApp(module);
+                                     for (const std::wstring& name : QDXDemo::FullExtensionNames(module))
+                                     {
+                                         extensions.push_back(name);
+                                     }
+                                 });
     }
 
     Section("Start-up script code");
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
-        QDXDemo::VisitModules(*root,
-                              [](QDXStrongModule& module) { QDXDemo::PrintScriptCode(std::cout, module); });
+        QDXHostKit::VisitModules(*root, [](QDXStrongModule& module)
+                                 { QDXDemo::PrintScriptCode(std::cout, module); });
     }
     std::cout << "-- QDXAppColorDocStartupJSCodeString()\n"
               << QDXHostKit::Utf8FromWide(QDXAppColorDocStartupJSCodeString());
