@@ -1,5 +1,4 @@
-// ConsoleApplicationServices.cpp - Application services of a console program that keep their defaults in
-// memory.
+// ConsoleApplicationServices.cpp - Application services of a console program, defaults kept in memory.
 #include "ConsoleApplicationServices.h"
 
 #include "IndentedLines.h"

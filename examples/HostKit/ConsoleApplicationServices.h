@@ -1,5 +1,4 @@
-// ConsoleApplicationServices.h - Application services of a console program that keep their defaults in
-// memory.
+// ConsoleApplicationServices.h - Application services of a console program, defaults kept in memory.
 #pragma once
 
 #include "Announcements.h"

@@ -3,10 +3,11 @@
 
 #include "ExtensionByName.h"
 #include "IndentedLines.h"
+#include "Utf8Text.h"
+
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
-#include "Utf8Text.h"
 #include "VRMError.h"
 
 #include <exception>

@@ -6,12 +6,12 @@
 // documentation section shows each extension's wiki page instead of its help text.
 #include "DemoHostModule.h"
 #include "HostStartup.h"
+#include "SampleFeatureLibrary.h"
 #include "ScriptConsole.h"
 
 #include "ActiveCollections.h"
 #include "ConsoleApplicationServices.h"
 #include "ModuleTree.h"
-#include "SampleFeatureLibrary.h"
 #include "ServiceSetCollection.h"
 #include "Utf8Text.h"
 
