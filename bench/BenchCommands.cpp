@@ -39,22 +39,6 @@ void QDXBench::PlaceCommand::RunImpl()
     _index = _column + 100 * (_row + 100 * _layer);
 }
 
-QDXBench::NamedAddCommand::NamedAddCommand(const std::string& name)
-{
-    using A = MemberAccessors<NamedAddCommand, int, &NamedAddCommand::_a>;
-    using B = MemberAccessors<NamedAddCommand, int, &NamedAddCommand::_b>;
-    using Sum = MemberAccessors<NamedAddCommand, int, &NamedAddCommand::_sum>;
-
-    RegisterCommandInfo(name, L"Adds two integers and returns their sum.");
-    RegisterProperty<int, IntType>("a", L"The first addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
-                                   &A::Set, &A::Get, &A::SetByValue, &A::GetByValue);
-    RegisterProperty<int, IntType>("b", L"The second addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
-                                   &B::Set, &B::Get, &B::SetByValue, &B::GetByValue);
-    RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Sum::Set,
-                                      &Sum::Get, &Sum::SetByValue, &Sum::GetByValue);
-    RegisterArgList(ArgumentList{"a", "b"}, nullptr);
-}
-
 QDXBench::NamedEnumCommand::NamedEnumCommand(const std::string& name)
 {
     using Mode = MemberAccessors<NamedEnumCommand, int, &NamedEnumCommand::_mode>;

@@ -25,21 +25,6 @@ private:
     int _index = 0;
 };
 
-/// Shaped like Sample.add, under any name: many distinct extensions from one class.
-class NamedAddCommand : public CommandBase
-{
-public:
-    explicit NamedAddCommand(const std::string& name = "addLike");
-
-private:
-    void RunImpl() override { _sum = _a + _b; }
-    std::uint64_t SizeOfImpl() const override { return sizeof(NamedAddCommand); }
-
-    int _a = 0;
-    int _b = 0;
-    int _sum = 0;
-};
-
 /// An int property "mode" with the enumeration modeValues (Fast, Exact, Draft), under any name.
 class NamedEnumCommand : public CommandBase
 {

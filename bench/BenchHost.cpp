@@ -1,6 +1,8 @@
 // BenchHost.cpp - A silent host for the benchmarks: application services that show nothing.
 #include "BenchHost.h"
 
+#include "ServiceSetCollection.h"
+
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 
@@ -22,17 +24,11 @@ protected:
     void SetBackgroundColorImpl(const NullableColor24&, int) override {}
 };
 
-class SilentCollection : public QDXServiceSetCollectionBase
-{
-public:
-    explicit SilentCollection(IQDXServiceSet& application) { RegisterService(application); }
-};
-
 std::shared_ptr<QDXServiceSetCollectionBase> GetSilentCollection()
 {
     static SilentApplicationServices application;
     static const std::shared_ptr<QDXServiceSetCollectionBase> collection =
-        std::make_shared<SilentCollection>(application);
+        std::make_shared<QDXHostKit::ServiceSetCollection>(application);
     return collection;
 }
 

@@ -1,4 +1,5 @@
 // StartupBench.cpp - Start-up work of a host: announcing extensions, emitting enumeration script code.
+#include "AddCommand.h"
 #include "AllocationCounter.h"
 #include "BenchCommands.h"
 #include "BenchHost.h"
@@ -19,7 +20,7 @@ constexpr int EnumeratedCount = 100;
 // One class serves every extension: the prototypes differ by name, which is all a module reads of them.
 std::shared_ptr<CommandBase> ConstructAddLike()
 {
-    return std::make_shared<QDXBench::NamedAddCommand>();
+    return std::make_shared<Sample::AddCommand>();
 }
 
 std::shared_ptr<CommandBase> ConstructEnumerated()
@@ -31,7 +32,7 @@ void InitializeManyExtensions(QDXStrongModule& module)
 {
     for (int index = 0; index < ExtensionCount; ++index)
     {
-        module.Register(QDXBench::NamedAddCommand("add" + std::to_string(index)), &ConstructAddLike);
+        module.Register(Sample::AddCommand("add" + std::to_string(index)), &ConstructAddLike);
     }
 }
 

@@ -6,23 +6,29 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 using QDXCommandsNamespace::IntType;
 
 Sample::AddCommand::AddCommand()
 {
-    RegisterReflectionInfo();
+    RegisterReflectionInfo("add");
+}
+
+Sample::AddCommand::AddCommand(std::string name)
+{
+    RegisterReflectionInfo(std::move(name));
 }
 
 // The registrations every command makes in its constructor: its name and description, its
 // properties, the return value, and the signatures that name the properties in argument order.
-void Sample::AddCommand::RegisterReflectionInfo()
+void Sample::AddCommand::RegisterReflectionInfo(std::string name)
 {
     using A = MemberAccessors<AddCommand, int, &AddCommand::_a>;
     using B = MemberAccessors<AddCommand, int, &AddCommand::_b>;
     using Result = MemberAccessors<AddCommand, int, &AddCommand::_sum>;
 
-    RegisterCommandInfo("add", L"Adds two integers and returns their sum.");
+    RegisterCommandInfo(std::move(name), L"Adds two integers and returns their sum.");
     RegisterProperty<int, IntType>("a", L"The first addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
                                    &A::Set, &A::Get, &A::SetByValue, &A::GetByValue);
     RegisterProperty<int, IntType>("b", L"The second addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,

@@ -4,6 +4,7 @@
 #include "CommandBase_QDX.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Sample
 {
@@ -14,13 +15,15 @@ class AddCommand : public CommandBase
 {
 public:
     AddCommand();
+    /// The same command under another extension name, for a host that needs many alike.
+    explicit AddCommand(std::string name);
 
     /// The body, also callable without a command; throws std::overflow_error when the sum does not
     /// fit in an int.
     static int Sum(int a, int b);
 
 private:
-    void RegisterReflectionInfo();
+    void RegisterReflectionInfo(std::string name);
     void RunImpl() override;
     std::uint64_t SizeOfImpl() const override { return sizeof(AddCommand); }
 

@@ -2,19 +2,17 @@
 #include "DemoHostModule.h"
 
 #include "ExpectFailureCommand.h"
+
 #include "QDXStrongModule_QDX.h"
+
+using QDXHostKit::ExpectFailureCommand;
 
 namespace
 {
 
-std::shared_ptr<CommandBase> ConstructExpectFailure()
-{
-    return std::make_shared<QDXDemo::ExpectFailureCommand>();
-}
-
 void InitializeHost(QDXStrongModule& module)
 {
-    module.Register(QDXDemo::ExpectFailureCommand(), &ConstructExpectFailure);
+    ExpectFailureCommand::Register(module, ExpectFailureCommand::Form::Message);
 }
 
 } // namespace

@@ -1,42 +1,23 @@
 // HostStartup.cpp - The host's start-up steps over a module tree, each reported on the console.
 #include "HostStartup.h"
 
-#include "CommandBase_QDX.h"
-#include "ConsoleText.h"
+#include "ExtensionByName.h"
+#include "ModuleTree.h"
+#include "Utf8Text.h"
+
 #include "QDXStrongModule_QDX.h"
-#include "ReflectionInfoFormatter_QDX.h"
 
-#include <memory>
-
-void QDXDemo::VisitModules(QDXStrongModule& root, const std::function<void(QDXStrongModule&)>& visit)
-{
-    visit(root);
-    for (auto child = root.SubModulePtrsBegin(); child != root.SubModulePtrsEnd(); ++child)
-    {
-        VisitModules(**child, visit);
-    }
-}
-
-std::string QDXDemo::ScriptPath(const QDXStrongModule& module)
-{
-    std::vector<std::string> path;
-    module.GetNamespacePath(path);
-    std::string joined;
-    for (const std::string& name : path)
-    {
-        joined += (joined.empty() ? "" : ".") + name;
-    }
-    return joined;
-}
+using QDXHostKit::FullExtensionName;
+using QDXHostKit::ScriptPath;
+using QDXHostKit::Utf8FromWide;
+using QDXHostKit::WikiPage;
 
 std::vector<std::wstring> QDXDemo::FullExtensionNames(const QDXStrongModule& module)
 {
-    const std::string path = ScriptPath(module);
     std::vector<std::wstring> names;
     for (auto extension = module.ExtensionsBegin(); extension != module.ExtensionsEnd(); ++extension)
     {
-        const std::string full = path.empty() ? extension->first : path + "." + extension->first;
-        names.emplace_back(full.begin(), full.end()); // the names are ASCII
+        names.push_back(FullExtensionName(module, extension->first));
     }
     return names;
 }
@@ -52,18 +33,16 @@ void QDXDemo::RegisterExtensionsWithApp(const QDXStrongModule& module)
 void QDXDemo::PrintScriptCode(std::ostream& out, const QDXStrongModule& module)
 {
     out << "-- GetJSCodeToExecute(\"" << ScriptPath(module) << "\") of " << module.GetName() << '\n';
-    out << ToUtf8(module.GetJSCodeToExecute(ScriptPath(module)));
+    out << Utf8FromWide(module.GetJSCodeToExecute(ScriptPath(module)));
 }
 
 void QDXDemo::PrintDocumentation(std::ostream& out, const std::wstring& fullExtensionName, bool wiki)
 {
-    out << "-- " << ToUtf8(fullExtensionName) << '\n';
+    out << "-- " << Utf8FromWide(fullExtensionName) << '\n';
     if (!wiki)
     {
-        out << ToUtf8(QDXStrongModule::FindExtensionHelpString(fullExtensionName));
+        out << Utf8FromWide(QDXStrongModule::FindExtensionHelpString(fullExtensionName));
         return;
     }
-    const std::shared_ptr<CommandBase> command =
-        QDXStrongModule::CreateStrongCommandFromExtensionName(fullExtensionName);
-    out << ToUtf8(ReflectionInfoFormatter::GetDocwikiString(command->GetReflectionInfo(), fullExtensionName));
+    out << Utf8FromWide(WikiPage(fullExtensionName));
 }

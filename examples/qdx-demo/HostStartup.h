@@ -1,7 +1,6 @@
 // HostStartup.h - The host's start-up steps over a module tree, each reported on the console.
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,12 +9,6 @@ class QDXStrongModule;
 
 namespace QDXDemo
 {
-
-/// The module and its descendants, parents before children.
-void VisitModules(QDXStrongModule& root, const std::function<void(QDXStrongModule&)>& visit);
-
-/// The module's namespace path joined with ".", the prefix of its extensions in scripts.
-std::string ScriptPath(const QDXStrongModule& module);
 
 /// The full names (script path, ".", extension name) of the module's extensions, in key order.
 std::vector<std::wstring> FullExtensionNames(const QDXStrongModule& module);

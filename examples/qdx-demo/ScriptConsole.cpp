@@ -1,8 +1,10 @@
 // ScriptConsole.cpp - What the host's script binding would do for a few script lines, with a transcript.
 #include "ScriptConsole.h"
 
-#include "CommandOptionsConstructor_QDX.h"
-#include "ConsoleText.h"
+#include "ExtensionByName.h"
+#include "IndentedLines.h"
+#include "Utf8Text.h"
+
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -13,6 +15,8 @@
 #include <stdexcept>
 
 using QDXCommandsNamespace::StrongTypeBase;
+using QDXHostKit::Utf8FromWide;
+using QDXHostKit::WriteIndentedLines;
 
 namespace
 {
@@ -43,23 +47,6 @@ const char* KindOf(const std::exception& error)
     return "std::exception";
 }
 
-// Every line of the text after the first is indented; a final line feed opens no empty line.
-void WriteIndented(std::ostream& out, std::string text, const std::string& indent)
-{
-    if (!text.empty() && text.back() == '\n')
-    {
-        text.pop_back();
-    }
-    std::istringstream lines(text);
-    std::string line;
-    bool first = true;
-    while (std::getline(lines, line))
-    {
-        out << (first ? "" : indent) << line << '\n';
-        first = false;
-    }
-}
-
 // The value as the script would see it, for the standard scalars whose dumps name only their type.
 bool WriteScalar(std::ostream& out, const WeakValue& value)
 {
@@ -83,7 +70,7 @@ bool WriteScalar(std::ostream& out, const WeakValue& value)
     }
     else if (QDXCommandsNamespace::WStringType::Get(value, text))
     {
-        out << '"' << QDXDemo::ToUtf8(text) << '"';
+        out << '"' << Utf8FromWide(text) << '"';
     }
     else
     {
@@ -118,11 +105,7 @@ std::shared_ptr<WeakValue> QDXDemo::ScriptConsole::CreateOptions(const std::stri
     _out << "> " << script << '\n';
     try
     {
-        CommandOptionsConstructor companion(
-            QDXStrongModule::CreateStrongCommandFromExtensionName(fullExtensionName));
-        companion.InitializeFrom({});
-        companion.Run(nullptr);
-        std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
+        std::shared_ptr<WeakValue> options = QDXHostKit::CreateOptionsObject(fullExtensionName);
         PrintValue(options);
         return options;
     }
@@ -185,7 +168,7 @@ void QDXDemo::ScriptConsole::PrintValue(std::shared_ptr<WeakValue> value)
         _out << "  value: " << scalar.str() << '\n';
     }
     _out << "  dump:\n    ";
-    WriteIndented(_out, ToUtf8(type->DumpUsingWeakValue(value)), "    ");
+    WriteIndentedLines(_out, Utf8FromWide(type->DumpUsingWeakValue(value)), 4);
 }
 
 void QDXDemo::ScriptConsole::PrintFailure()
@@ -197,7 +180,7 @@ void QDXDemo::ScriptConsole::PrintFailure()
     catch (const std::exception& error)
     {
         _out << "  failed with " << KindOf(error) << ": ";
-        WriteIndented(_out, error.what(), "    ");
+        WriteIndentedLines(_out, error.what(), 4);
     }
     catch (VRMError*)
     {

@@ -4,18 +4,20 @@
 // register the collection getters, announce every extension to the application, evaluate the
 // start-up script code, then hand script calls to QDXStrongModule::RunCommand. With --wiki the
 // documentation section shows each extension's wiki page instead of its help text.
-#include "ConsoleApplicationServices.h"
 #include "DemoHostModule.h"
-#include "DemoServiceSetCollection.h"
 #include "HostStartup.h"
 #include "SampleFeatureLibrary.h"
 #include "ScriptConsole.h"
 
+#include "ActiveCollections.h"
+#include "ConsoleApplicationServices.h"
+#include "ModuleTree.h"
+#include "ServiceSetCollection.h"
+#include "Utf8Text.h"
+
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
-
-#include "ConsoleText.h"
 
 #include <cstring>
 #include <iostream>
@@ -83,7 +85,10 @@ int main(int argc, char** argv)
 {
     const bool wiki = argc > 1 && std::strcmp(argv[1], "--wiki") == 0;
 
-    QDXDemo::ConsoleApplicationServices application(std::cout);
+    QDXHostKit::ConsoleApplicationServices::Options console;
+    console.indentContinuationLines = true;
+    console.listAnnouncements = true;
+    QDXHostKit::ConsoleApplicationServices application(std::cout, std::cout, console);
 
     Section("Initialising the modules");
     const std::vector<std::shared_ptr<QDXStrongModule>> roots = {Sample::CreateSampleFeatureLibraryModule(),
@@ -91,36 +96,39 @@ int main(int argc, char** argv)
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
         root->Initialize();
-        QDXDemo::VisitModules(
+        QDXHostKit::VisitModules(
             *root, [](QDXStrongModule& module)
-            { std::cout << module.GetName() << " (" << QDXDemo::ScriptPath(module) << ")\n"; });
+            { std::cout << module.GetName() << " (" << QDXHostKit::ScriptPath(module) << ")\n"; });
     }
-    QDXDemo::DemoServiceSetCollection::RegisterGetters(
-        std::make_shared<QDXDemo::DemoServiceSetCollection>(application));
+    // The demo has no document or view of its own, so one collection answers all three getters;
+    // commands that ask it for document or view services find none.
+    QDXHostKit::ActiveCollections::RegisterGetters();
+    const auto collection = std::make_shared<QDXHostKit::ServiceSetCollection>(application);
+    const QDXHostKit::ActiveCollections collections(collection, collection, collection);
 
     Section("Extensions announced to the application");
     std::vector<std::wstring> extensions;
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
-        QDXDemo::VisitModules(*root,
-                              [&extensions](QDXStrongModule& module)
-                              {
-                                  QDXDemo::RegisterExtensionsWithApp(module);
-                                  for (const std::wstring& name : QDXDemo::FullExtensionNames(module))
-                                  {
-                                      extensions.push_back(name);
-                                  }
-                              });
+        QDXHostKit::VisitModules(*root,
+                                 [&extensions](QDXStrongModule& module)
+                                 {
+                                     QDXDemo::RegisterExtensionsWithApp(module);
+                                     for (const std::wstring& name : QDXDemo::FullExtensionNames(module))
+                                     {
+                                         extensions.push_back(name);
+                                     }
+                                 });
     }
 
     Section("Start-up script code");
     for (const std::shared_ptr<QDXStrongModule>& root : roots)
     {
-        QDXDemo::VisitModules(*root,
-                              [](QDXStrongModule& module) { QDXDemo::PrintScriptCode(std::cout, module); });
+        QDXHostKit::VisitModules(*root, [](QDXStrongModule& module)
+                                 { QDXDemo::PrintScriptCode(std::cout, module); });
     }
     std::cout << "-- QDXAppColorDocStartupJSCodeString()\n"
-              << QDXDemo::ToUtf8(QDXAppColorDocStartupJSCodeString());
+              << QDXHostKit::Utf8FromWide(QDXAppColorDocStartupJSCodeString());
 
     Section(wiki ? "Wiki pages" : "Help texts");
     for (const std::wstring& name : extensions)
@@ -132,6 +140,5 @@ int main(int argc, char** argv)
     QDXDemo::ScriptConsole script(std::cout);
     RunScript(script);
 
-    QDXDemo::DemoServiceSetCollection::ReleaseCurrent();
     return 0;
 }

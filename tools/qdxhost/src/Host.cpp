@@ -4,8 +4,9 @@
 #include "HostModules.h"
 #include "ScriptText.h"
 
+#include "ModuleTree.h"
+
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
@@ -15,36 +16,11 @@
 #include <sstream>
 #include <stdexcept>
 
+using QDXHostKit::FullExtensionName;
+using QDXHostKit::ScriptPath;
+
 namespace QDXHost
 {
-namespace
-{
-
-std::wstring Join(const std::vector<std::wstring>& parts, const wchar_t* separator)
-{
-    std::wstring joined;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-    {
-        joined += (i == 0 ? L"" : separator) + parts[i];
-    }
-    return joined;
-}
-
-using QDXCommandsNamespace::Internal::WidenBytes;
-
-} // namespace
-
-std::wstring FullExtensionName(const QDXStrongModule& module, const std::string& extensionName)
-{
-    std::vector<std::string> path;
-    module.GetNamespacePath(path);
-    std::wstring name;
-    for (const std::string& part : path)
-    {
-        name += WidenBytes(part) + L".";
-    }
-    return name + WidenBytes(extensionName);
-}
 
 Host::Host(std::ostream& out, std::ostream& err)
     : _err(err), _services(out, err), _engine(std::make_unique<ScriptEngine>())
@@ -89,10 +65,6 @@ void Host::RegisterExtensions(const QDXStrongModule& module)
             _binding->Bind(infos[i], bound);
         }
     }
-    for (auto child = module.SubModulePtrsBegin(); child != module.SubModulePtrsEnd(); ++child)
-    {
-        RegisterExtensions(**child);
-    }
 }
 
 void Host::EvaluateStartupCode(const std::wstring& code, const std::string& name)
@@ -116,18 +88,12 @@ void Host::Start(const std::vector<ModuleTreeFactory>& moduleTrees)
     HostServices::RegisterCollectionGetters();
     for (const auto& root : _roots)
     {
-        RegisterExtensions(*root);
+        QDXHostKit::VisitModules(*root, [this](QDXStrongModule& module) { RegisterExtensions(module); });
     }
     _binding->DefineHostFunctions();
     for (const QDXStrongModule* module : _modules)
     {
-        std::vector<std::string> path;
-        module->GetNamespacePath(path);
-        std::string prefix;
-        for (const std::string& part : path)
-        {
-            prefix += (prefix.empty() ? "" : ".") + part;
-        }
+        const std::string prefix = ScriptPath(*module);
         // Extensions of a module without a namespace live on the global object.
         EvaluateStartupCode(module->GetJSCodeToExecute(prefix.empty() ? "this" : prefix),
                             "enumerations of " + module->GetName());
@@ -174,7 +140,7 @@ std::string Host::ListText() const
     std::wstring text;
     for (const ExtensionInfo& info : _services.Application().GetExtensionInfos())
     {
-        text += Join(info.namePath, L".") + L"(" + Join(info.arguments, L", ") + L")\n";
+        text += info.Signature() + L"\n";
     }
     return Utf8FromWide(text);
 }

@@ -61,7 +61,4 @@ private:
     std::unique_ptr<ScriptEngine> _engine;
 };
 
-/// The namespace path of a module joined with ".", then the extension name.
-std::wstring FullExtensionName(const QDXStrongModule& module, const std::string& extensionName);
-
 } // namespace QDXHost

@@ -5,14 +5,11 @@
 #include "HostCommand.h"
 #include "HostTypes.h"
 
-#include "EnumInfo_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "IQDXViewServices_QDX.h"
 #include "NullableTypes_QDX.h"
-#include "QDXErrorManager_QDX.h"
 #include "StandardTypes_QDX.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,15 +20,11 @@ using QDXCommandsNamespace::Nullable;
 using QDXCommandsNamespace::NullableIntType;
 using QDXCommandsNamespace::NullableWStringType;
 using QDXCommandsNamespace::WStringType;
+using QDXHostKit::HostCommand;
+using QDXHostKit::ThrowNoServices;
 
 namespace QDXHost
 {
-
-void ThrowNoServices(const char* which)
-{
-    throw std::logic_error(std::string("The host has no ") + which + " services to offer.");
-}
-
 namespace
 {
 
@@ -188,37 +181,6 @@ private:
     Nullable<Color24> _color;
 };
 
-class ExpectFailure : public HostCommand<ExpectFailure>
-{
-public:
-    ExpectFailure()
-    {
-        RegisterCommandInfo("expectFailure", L"Announces that the next command must fail with one of the "
-                                             L"messages; \"*\" stands for any message.");
-        Input<std::vector<std::wstring>, WStringListType, &ExpectFailure::_messages>(
-            "messages", L"The expected message, or an array of them; blanks and line breaks do not count.");
-        Input<int, IntType, &ExpectFailure::_trapType>(
-            "trapType", L"EFAIL (the default): a success is an error; ETRAP: a success is accepted.",
-            Optional);
-        EnumInfo trapTypes("trapTypes", L"");
-        trapTypes.AddValue("EFAIL", QDXErrorManager::EFAIL);
-        trapTypes.AddValue("ETRAP", QDXErrorManager::ETRAP);
-        RegisterEnumeratedPropertyValues("trapType", trapTypes);
-        Signature({"messages", "trapType"});
-    }
-
-private:
-    // Registering while this command runs lets its own end-of-run report consume the announcement flag.
-    void RunImpl() override
-    {
-        QDXErrorManager::RegisterMessages(
-            _messages, _trapType == QDXErrorManager::EFAIL ? QDXErrorManager::EFAIL : QDXErrorManager::ETRAP);
-    }
-
-    std::vector<std::wstring> _messages;
-    int _trapType = QDXErrorManager::EFAIL;
-};
-
 class CreateRGB : public HostCommand<CreateRGB>
 {
 public:
@@ -283,7 +245,6 @@ private:
 const std::vector<CommandFactory>& ApplicationCommands()
 {
     static const std::vector<CommandFactory> commands = {
-        &Create<ExpectFailure>,
         &Create<SetDefault<DefaultFaceColor>>,
         &Create<GetDefault<DefaultFaceColor>>,
         &Create<SetDefault<DefaultEdgeColor>>,

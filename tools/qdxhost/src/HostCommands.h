@@ -11,7 +11,7 @@ namespace QDXHost
 
 using CommandFactory = std::shared_ptr<CommandBase> (*)();
 
-/// App: expectFailure, and the setters and getters of the application's defaults.
+/// App: the setters and getters of the application's defaults.
 const std::vector<CommandFactory>& ApplicationCommands();
 /// App.Color: createRGB.
 const std::vector<CommandFactory>& ColorCommands();

@@ -4,6 +4,8 @@
 #include "HostCommands.h"
 #include "HostTypes.h"
 
+#include "ExpectFailureCommand.h"
+
 #include "CommandBase_QDX.h"
 #include "ConversionStrategy_QDX.h"
 #include "QDXStrongModule_QDX.h"
@@ -15,6 +17,7 @@
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::StrongTypeBase;
+using QDXHostKit::ExpectFailureCommand;
 
 namespace QDXHost
 {
@@ -73,7 +76,7 @@ void InitializeApplication(QDXStrongModule& module)
 {
     module.Register(Color24Type::GetInstance());
     module.Register(NullableColor24Type::GetInstance());
-    module.Register(WStringListType::GetInstance());
+    ExpectFailureCommand::Register(module, ExpectFailureCommand::Form::MessagesAndTrapType);
     RegisterCommands(module, ApplicationCommands());
 
     // The double type owns the strategy for the life of the process; the registry only points to it.

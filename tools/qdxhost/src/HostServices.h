@@ -1,17 +1,19 @@
 // HostServices.h - The host's service sets, their collections and the getters registered with the library.
 #pragma once
 
+#include "ActiveCollections.h"
 #include "ConsoleApplicationServices.h"
 #include "HeadlessDocumentServices.h"
 #include "HeadlessViewServices.h"
 
-#include "QDXServiceSetCollectionBase_QDX.h"
-
-#include <memory>
 #include <ostream>
 
 namespace QDXHost
 {
+
+using QDXHostKit::ConsoleApplicationServices;
+using QDXHostKit::ExtensionInfo;
+using QDXHostKit::ObjectInfo;
 
 /// The application, the active document and the active view of one host run. While an object is alive
 /// the getters registered under "GetApplicationCollection", "GetActiveDocumentCollection" and
@@ -35,20 +37,13 @@ public:
     static HostServices* Current();
 
     /// Enters the three getters in the library's registry; repeated calls change nothing.
-    static void RegisterCollectionGetters();
+    static void RegisterCollectionGetters() { QDXHostKit::ActiveCollections::RegisterGetters(); }
 
 private:
-    static std::shared_ptr<QDXServiceSetCollectionBase> GetApplicationCollection();
-    static std::shared_ptr<QDXServiceSetCollectionBase> GetActiveDocumentCollection();
-    static std::shared_ptr<QDXServiceSetCollectionBase> GetActiveViewCollection();
-
     ConsoleApplicationServices _application;
     HeadlessDocumentServices _document;
     HeadlessViewServices _view;
-    // Commands may keep a collection alive after a run; they hold a share, never the only owner.
-    std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;
-    std::shared_ptr<QDXServiceSetCollectionBase> _documentCollection;
-    std::shared_ptr<QDXServiceSetCollectionBase> _viewCollection;
+    QDXHostKit::ActiveCollections _collections;
 };
 
 } // namespace QDXHost

@@ -1,4 +1,4 @@
-// HostTypes.cpp - The strong types the host brings: colours and lists of texts.
+// HostTypes.cpp - The strong types the host brings: colours.
 #include "HostTypes.h"
 
 #include "StandardTypes_QDX.h"
@@ -9,7 +9,6 @@ using QDXCommandsNamespace::DumpData;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::StrongTypePropertyBase;
 using QDXCommandsNamespace::StrongTypePropertyImplBase;
-using QDXCommandsNamespace::WStringType;
 
 namespace QDXHost
 {
@@ -56,7 +55,6 @@ private:
 
 std::shared_ptr<Color24Type> Color24Type::_instance;
 std::shared_ptr<NullableColor24Type> NullableColor24Type::_instance;
-std::shared_ptr<WStringListType> WStringListType::_instance;
 
 Color24Type::Color24Type() : StrongTypeSingleton("Color24", L"An RGB colour; each channel is 0 to 255.")
 {
@@ -85,57 +83,6 @@ DumpData Color24Type::GetDumpDataImpl(const Color24& value) const
 NullableColor24Type::NullableColor24Type()
     : NullableTypeSingleton(Color24Type::GetInstance(), L"Nullable<Color24>")
 {
-}
-
-WStringListType::WStringListType() : StrongTypeSingleton("VectorOfWString", L"A list of texts.") {}
-
-bool WStringListType::GetFromUndefinedImpl(std::vector<std::wstring>& /*value*/) const
-{
-    return false;
-}
-
-bool WStringListType::GetImpl(const WeakValue& value, std::vector<std::wstring>& out) const
-{
-    if (GetImplBaseAlgorithm(value, out))
-    {
-        return true;
-    }
-    std::wstring text;
-    if (value.GetRootName() == WStringType::GetName())
-    {
-        if (!WStringType::Get(value, text))
-        {
-            return false;
-        }
-        out.assign(1, text);
-        return true;
-    }
-    if (value.GetRootName() != WeakValue::GetVectorName() || value.GetData() == nullptr)
-    {
-        return false;
-    }
-    std::vector<std::wstring> texts;
-    for (const auto& element : *static_cast<const std::vector<std::shared_ptr<WeakValue>>*>(value.GetData()))
-    {
-        // Only strings: an undefined element is a mistake rather than an empty text.
-        if (!element || !WStringType::Get(*element, text))
-        {
-            return false;
-        }
-        texts.push_back(text);
-    }
-    out = std::move(texts);
-    return true;
-}
-
-DumpData WStringListType::GetDumpDataImpl(const std::vector<std::wstring>& value) const
-{
-    DumpData data;
-    for (const std::wstring& text : value)
-    {
-        data.AddWStringItem("", text);
-    }
-    return data;
 }
 
 } // namespace QDXHost

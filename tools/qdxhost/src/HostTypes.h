@@ -1,12 +1,10 @@
-// HostTypes.h - The strong types the host brings: colours and lists of texts.
+// HostTypes.h - The strong types the host brings: colours.
 #pragma once
 
 #include "Color24_QDX.h"
 #include "StrongTypeSingleton_QDX.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace QDXHost
 {
@@ -40,23 +38,6 @@ private:
         QDXCommandsNamespace::StrongNullableType<QDXCommandsNamespace::Color24>>;
     NullableColor24Type();
     static std::shared_ptr<NullableColor24Type> _instance;
-};
-
-/// "VectorOfWString": a list of texts, given by the script as an array of strings or as one string.
-class WStringListType final
-    : public QDXCommandsNamespace::StrongTypeSingleton<WStringListType, std::vector<std::wstring>>
-{
-public:
-    static constexpr bool IsESPrimitiveType = false;
-    static constexpr const char* ClassWord = "WStringList";
-
-private:
-    friend QDXCommandsNamespace::StrongTypeSingleton<WStringListType, std::vector<std::wstring>>;
-    WStringListType();
-    bool GetFromUndefinedImpl(std::vector<std::wstring>& value) const override;
-    bool GetImpl(const WeakValue& value, std::vector<std::wstring>& out) const override;
-    QDXCommandsNamespace::DumpData GetDumpDataImpl(const std::vector<std::wstring>& value) const override;
-    static std::shared_ptr<WStringListType> _instance;
 };
 
 } // namespace QDXHost

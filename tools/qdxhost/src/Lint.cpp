@@ -1,8 +1,9 @@
 // Lint.cpp - Signatures that one argument list fits together, and properties no script can reach.
 #include "Lint.h"
 
-#include "Host.h"
 #include "ScriptText.h"
+
+#include "ModuleTree.h"
 
 #include "CommandBase_QDX.h"
 #include "QDXStrongModule_QDX.h"
@@ -16,6 +17,7 @@ using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::WStringType;
+using QDXHostKit::FullExtensionName;
 
 namespace QDXHost
 {

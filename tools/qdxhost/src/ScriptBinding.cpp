@@ -7,7 +7,9 @@
 
 #include "HostServices.h"
 
-#include "CommandOptionsConstructor_QDX.h"
+#include "ExtensionByName.h"
+
+#include "CommandBase_QDX.h"
 #include "Documentation/ByteWidening_QDX.h"
 #include "QDXErrorManager_QDX.h"
 #include "QDXStrongModule_QDX.h"
@@ -136,11 +138,8 @@ duk_ret_t CreateOptions(duk_context* context)
     return GuardedNative(context,
                          [&]
                          {
-                             CommandOptionsConstructor companion(
-                                 QDXStrongModule::CreateStrongCommandFromExtensionName(extension->fullName));
-                             companion.InitializeFrom({});
-                             companion.Run(nullptr);
-                             ScriptValues::Push(context, companion.GetWeakReturnValue(), false);
+                             ScriptValues::Push(context, QDXHostKit::CreateOptionsObject(extension->fullName),
+                                                false);
                              return 1;
                          });
 }

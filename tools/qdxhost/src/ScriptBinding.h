@@ -28,7 +28,7 @@ struct BoundExtension
 class ScriptBinding
 {
 public:
-    ScriptBinding(duk_context* context, ConsoleApplicationServices& application);
+    ScriptBinding(duk_context* context, QDXHostKit::ConsoleApplicationServices& application);
 
     ScriptBinding(const ScriptBinding&) = delete;
     ScriptBinding& operator=(const ScriptBinding&) = delete;
@@ -37,7 +37,7 @@ public:
     /// extension name), creating the namespace objects on the way; a path that ends in "createOptions"
     /// announces the options constructor of the extension before it. Later signatures of an extension
     /// already defined change nothing.
-    void Bind(const ExtensionInfo& info, const BoundExtension& extension);
+    void Bind(const QDXHostKit::ExtensionInfo& info, const BoundExtension& extension);
 
     /// App.print(text), App.help(name) and App.dump(value), on the object App (created when missing).
     void DefineHostFunctions();
@@ -46,7 +46,7 @@ public:
 
 private:
     duk_context* _context;
-    ConsoleApplicationServices& _application;
+    QDXHostKit::ConsoleApplicationServices& _application;
     std::vector<std::unique_ptr<BoundExtension>> _extensions;
 };
 

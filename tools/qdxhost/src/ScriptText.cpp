@@ -3,45 +3,23 @@
 
 #include <cstdint>
 
+using QDXHostKit::AppendUtf8;
+using QDXHostKit::CombineSurrogates;
+using QDXHostKit::IsHighSurrogate;
+using QDXHostKit::IsLowSurrogate;
+using QDXHostKit::ReplacementCharacter;
+
 namespace QDXHost
 {
 namespace
 {
 
-constexpr unsigned long ReplacementCharacter = 0xFFFD;
-
-void AppendUtf8(std::string& out, unsigned long codePoint)
-{
-    if (codePoint < 0x80)
-    {
-        out += static_cast<char>(codePoint);
-    }
-    else if (codePoint < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else if (codePoint < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 // Decodes one sequence at position; malformed input yields U+FFFD and skips one byte.
-unsigned long DecodeOne(const unsigned char* text, std::size_t length, std::size_t& position)
+char32_t DecodeOne(const unsigned char* text, std::size_t length, std::size_t& position)
 {
     const unsigned char lead = text[position];
     std::size_t extra = 0;
-    unsigned long codePoint = 0;
+    char32_t codePoint = 0;
     if (lead < 0x80)
     {
         ++position;
@@ -86,16 +64,6 @@ unsigned long DecodeOne(const unsigned char* text, std::size_t length, std::size
     return codePoint;
 }
 
-bool IsHighSurrogate(unsigned long codePoint)
-{
-    return codePoint >= 0xD800 && codePoint <= 0xDBFF;
-}
-
-bool IsLowSurrogate(unsigned long codePoint)
-{
-    return codePoint >= 0xDC00 && codePoint <= 0xDFFF;
-}
-
 } // namespace
 
 std::wstring WideFromScript(const char* text, std::size_t length)
@@ -106,14 +74,14 @@ std::wstring WideFromScript(const char* text, std::size_t length)
     std::size_t position = 0;
     while (position < length)
     {
-        unsigned long codePoint = DecodeOne(bytes, length, position);
+        char32_t codePoint = DecodeOne(bytes, length, position);
         if (IsHighSurrogate(codePoint) && position < length)
         {
             std::size_t lookahead = position;
-            const unsigned long low = DecodeOne(bytes, length, lookahead);
+            const char32_t low = DecodeOne(bytes, length, lookahead);
             if (IsLowSurrogate(low))
             {
-                codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+                codePoint = CombineSurrogates(codePoint, low);
                 position = lookahead;
             }
         }
@@ -128,14 +96,14 @@ std::string ScriptFromWide(const std::wstring& text)
     out.reserve(text.size());
     for (const wchar_t character : text)
     {
-        const auto codePoint = static_cast<unsigned long>(static_cast<std::uint32_t>(character));
+        const auto codePoint = static_cast<char32_t>(static_cast<std::uint32_t>(character));
         if (codePoint > 0x10FFFF)
         {
             AppendUtf8(out, ReplacementCharacter);
         }
         else if (codePoint >= 0x10000)
         {
-            const unsigned long offset = codePoint - 0x10000;
+            const char32_t offset = codePoint - 0x10000;
             AppendUtf8(out, 0xD800 + (offset >> 10));
             AppendUtf8(out, 0xDC00 + (offset & 0x3FF));
         }
@@ -143,20 +111,6 @@ std::string ScriptFromWide(const std::wstring& text)
         {
             AppendUtf8(out, codePoint);
         }
-    }
-    return out;
-}
-
-std::string Utf8FromWide(const std::wstring& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const wchar_t character : text)
-    {
-        const auto codePoint = static_cast<unsigned long>(static_cast<std::uint32_t>(character));
-        const bool encodable =
-            codePoint <= 0x10FFFF && !IsHighSurrogate(codePoint) && !IsLowSurrogate(codePoint);
-        AppendUtf8(out, encodable ? codePoint : ReplacementCharacter);
     }
     return out;
 }

@@ -1,6 +1,9 @@
 // ScriptText.h - Wide library text to and from the engine's internal UTF-8 strings.
 #pragma once
 
+#include "Utf8Text.h"
+
+#include <cstddef>
 #include <string>
 
 namespace QDXHost
@@ -13,7 +16,7 @@ std::wstring WideFromScript(const char* text, std::size_t length);
 std::string ScriptFromWide(const std::wstring& text);
 
 /// UTF-8 for the console and for files; code points that have no encoding become U+FFFD.
-std::string Utf8FromWide(const std::wstring& text);
+using QDXHostKit::Utf8FromWide;
 std::wstring WideFromUtf8(const std::string& text);
 
 } // namespace QDXHost

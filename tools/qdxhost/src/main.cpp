@@ -5,9 +5,9 @@
 #include "Lint.h"
 #include "ScriptText.h"
 
-#include "CommandBase_QDX.h"
+#include "ExtensionByName.h"
+
 #include "QDXStrongModule_QDX.h"
-#include "ReflectionInfoFormatter_QDX.h"
 
 #include <duktape.h>
 
@@ -44,11 +44,8 @@ bool WriteWiki(const Host& host, const std::string& directory)
         {
             continue;
         }
-        const auto command = QDXStrongModule::CreateStrongCommandFromExtensionName(extension->fullName);
-        const std::wstring page =
-            ReflectionInfoFormatter::GetDocwikiString(command->GetReflectionInfo(), extension->fullName);
         if (!WriteFile(std::filesystem::path(directory) / (Utf8FromWide(extension->fullName) + ".wiki"),
-                       Utf8FromWide(page)))
+                       Utf8FromWide(QDXHostKit::WikiPage(extension->fullName))))
         {
             return false;
         }

@@ -1,6 +1,7 @@
-// ConsoleApplicationServices.h - Application services of a console program that keep their defaults in
-// memory.
+// ConsoleApplicationServices.h - Application services of a console program, defaults kept in memory.
 #pragma once
+
+#include "Announcements.h"
 
 #include "IQDXApplicationCoreServices_QDX.h"
 
@@ -9,31 +10,27 @@
 #include <string>
 #include <vector>
 
-namespace QDXHost
+namespace QDXHostKit
 {
-
-/// One AddExtensionInfo call: one signature of one extension.
-struct ExtensionInfo
-{
-    std::vector<std::wstring> namePath;
-    std::vector<std::wstring> arguments;
-    std::wstring description;
-};
-
-/// One AddObjectInfo call: one enumeration value.
-struct ObjectInfo
-{
-    std::vector<std::wstring> namePath;
-    std::wstring description;
-};
 
 /// Messages go to the output stream marked "[message] ", warnings and errors to the error stream
-/// marked "[warning] " and "[error] ". Every default starts in the "not set" state (an empty
-/// Nullable) and reads back what was last set.
+/// marked "[warning] " and "[error] "; a console that shows everything in one place gives the same
+/// stream twice. Every announced signature and enumeration value is kept. Every default starts in the
+/// "not set" state (an empty Nullable) and reads back what was last set.
 class ConsoleApplicationServices : public IQDXApplicationCoreServices
 {
 public:
+    struct Options
+    {
+        /// The later lines of a message start under its first one, past the marker.
+        bool indentContinuationLines = false;
+        /// Each announcement is also written to the output stream as it comes, as
+        /// "[extension] A.B.box(int a) - description" or "[object] A.B.box.modeValues.Fast - description".
+        bool listAnnouncements = false;
+    };
+
     ConsoleApplicationServices(std::ostream& out, std::ostream& err);
+    ConsoleApplicationServices(std::ostream& out, std::ostream& err, const Options& options);
 
     const std::vector<ExtensionInfo>& GetExtensionInfos() const { return _extensionInfos; }
     const std::vector<ObjectInfo>& GetObjectInfos() const { return _objectInfos; }
@@ -87,6 +84,7 @@ private:
 
     std::ostream& _out;
     std::ostream& _err;
+    Options _options;
     std::vector<ExtensionInfo> _extensionInfos;
     std::vector<ObjectInfo> _objectInfos;
     std::wstring _tooltip;
@@ -104,4 +102,4 @@ private:
     NullableWString _outputDirectory;
 };
 
-} // namespace QDXHost
+} // namespace QDXHostKit

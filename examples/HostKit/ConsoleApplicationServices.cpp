@@ -1,14 +1,22 @@
-// ConsoleApplicationServices.cpp - Application services of a console program that keep their defaults in
-// memory.
+// ConsoleApplicationServices.cpp - Application services of a console program, defaults kept in memory.
 #include "ConsoleApplicationServices.h"
 
-#include "ScriptText.h"
+#include "IndentedLines.h"
+#include "Utf8Text.h"
 
-namespace QDXHost
+#include <cstring>
+
+namespace QDXHostKit
 {
 
 ConsoleApplicationServices::ConsoleApplicationServices(std::ostream& out, std::ostream& err)
-    : _out(out), _err(err)
+    : ConsoleApplicationServices(out, err, Options())
+{
+}
+
+ConsoleApplicationServices::ConsoleApplicationServices(std::ostream& out, std::ostream& err,
+                                                       const Options& options)
+    : _out(out), _err(err), _options(options)
 {
 }
 
@@ -22,11 +30,9 @@ void ConsoleApplicationServices::Write(std::ostream& stream, const char* marker,
 {
     // The other stream is flushed first so that interleaved messages keep their order on a terminal.
     (&stream == &_out ? _err : _out).flush();
-    stream << marker << Utf8FromWide(text);
-    if (text.empty() || text.back() != L'\n')
-    {
-        stream << '\n';
-    }
+    stream << marker;
+    WriteIndentedLines(stream, Utf8FromWide(text),
+                       _options.indentContinuationLines ? std::strlen(marker) : 0);
     stream.flush();
 }
 
@@ -55,12 +61,26 @@ void ConsoleApplicationServices::AddExtensionInfoImpl(const std::vector<std::wst
                                                       const std::wstring& description)
 {
     _extensionInfos.push_back(ExtensionInfo{namePath, arguments, description});
+    if (_options.listAnnouncements)
+    {
+        _out << "[extension] " << Utf8FromWide(_extensionInfos.back().Signature()) << " - "
+             << Utf8FromWide(description) << '\n';
+    }
 }
 
 void ConsoleApplicationServices::AddObjectInfoImpl(const std::vector<std::wstring>& namePath,
                                                    const std::wstring& description)
 {
     _objectInfos.push_back(ObjectInfo{namePath, description});
+    if (_options.listAnnouncements)
+    {
+        _out << "[object] " << Utf8FromWide(_objectInfos.back().Name());
+        if (!description.empty())
+        {
+            _out << " - " << Utf8FromWide(description);
+        }
+        _out << '\n';
+    }
 }
 
 void ConsoleApplicationServices::PauseImpl(bool pause)
@@ -82,4 +102,4 @@ void ConsoleApplicationServices::SetBackgroundColorImpl(const NullableColor24& c
     _backgroundColors[which] = color;
 }
 
-} // namespace QDXHost
+} // namespace QDXHostKit

@@ -1,4 +1,4 @@
-// HostCommand.h - The base of the commands the host itself brings: properties bound to members.
+// HostCommand.h - The base of the commands a host itself brings: properties bound to members.
 #pragma once
 
 #include "CommandBase_QDX.h"
@@ -10,7 +10,7 @@
 class IQDXApplicationCoreServices;
 class IQDXViewServices;
 
-namespace QDXHost
+namespace QDXHostKit
 {
 
 /// Registration helpers for a command whose properties are plain members of Derived.
@@ -55,6 +55,7 @@ private:
     std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
+/// Throws std::logic_error "The host has no <which> services to offer."
 [[noreturn]] void ThrowNoServices(const char* which);
 
 template <class Derived> IQDXApplicationCoreServices& HostCommand<Derived>::Application()
@@ -77,4 +78,4 @@ template <class Derived> IQDXViewServices& HostCommand<Derived>::View()
     return *view;
 }
 
-} // namespace QDXHost
+} // namespace QDXHostKit
