@@ -309,6 +309,49 @@ TEST(IQDXApplicationCoreServices, PrintMessageHelperPrintsThroughTheRegisteredAp
               (std::vector<PrintedMessage>{{IQDXApplicationCoreServices::Warning, L"hello"}}));
 }
 
+// Records whether the collection it was found through still existed when it printed.
+class LifetimeWatchingServices : public MinimalHost
+{
+public:
+    bool collectionAlive = false;
+    std::vector<bool> aliveWhenPrinted;
+
+private:
+    void PrintMessageImpl(const std::wstring&) override { aliveWhenPrinted.push_back(collectionAlive); }
+};
+
+LifetimeWatchingServices& WatchingServices()
+{
+    static LifetimeWatchingServices services;
+    return services;
+}
+
+class WatchedCollection : public TestServiceSetCollection
+{
+public:
+    WatchedCollection() : TestServiceSetCollection(WatchingServices())
+    {
+        WatchingServices().collectionAlive = true;
+    }
+    ~WatchedCollection() override { WatchingServices().collectionAlive = false; }
+};
+
+// Only the returned pointer holds the collection, as with a host that builds it on demand.
+std::shared_ptr<QDXServiceSetCollectionBase> FreshWatchedCollection()
+{
+    return std::make_shared<WatchedCollection>();
+}
+
+TEST(IQDXApplicationCoreServices, PrintMessageHelperHoldsTheCollectionWhilePrinting)
+{
+    ScopedCollectionGetter<ApplicationCollectionName> restore{QDXTesting::NoGetter()};
+    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction("GetApplicationCollection",
+                                                                         &FreshWatchedCollection);
+    IQDXApplicationCoreServices::PrintMessageHelper(L"x", IQDXApplicationCoreServices::Message);
+    EXPECT_EQ(WatchingServices().aliveWhenPrinted, std::vector<bool>{true});
+    EXPECT_FALSE(WatchingServices().collectionAlive) << "released after the call";
+}
+
 TEST(IQDXApplicationCoreServices, PrintMessageHelperFailsWhenNoApplicationIsReachable)
 {
     const auto print = []

@@ -263,4 +263,49 @@ TEST_F(QDXServiceSetCollectionBaseRegistry, WithoutAReachableApplicationTheRepla
     }
 }
 
+class FailingDisplay : public RecordingApplicationServices
+{
+private:
+    void PrintMessageImpl(const std::wstring&) override { throw std::runtime_error("display failed"); }
+};
+
+std::shared_ptr<QDXServiceSetCollectionBase> FailingDisplayCollection()
+{
+    static FailingDisplay display;
+    return std::make_shared<TestServiceSetCollection>(display);
+}
+
+std::shared_ptr<QDXServiceSetCollectionBase> FailingGetter()
+{
+    throw std::runtime_error("getter failed");
+}
+
+TEST_F(QDXServiceSetCollectionBaseRegistry, AFailingNoticeStillLeavesTheNewFunctionInForce)
+{
+    const std::vector<std::pair<QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction, const char*>>
+        failures = {{&FailingDisplayCollection, "display failed"}, {&FailingGetter, "getter failed"}};
+    for (const auto& [applicationGetter, message] : failures)
+    {
+        QDXContractSetChecks(false);
+        QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction("GetApplicationCollection",
+                                                                             applicationGetter);
+        QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(kGetterName, &NoCollection);
+        QDXServiceSetCollectionBase::RegisterOneArgFunction(kOneArgName, &StoreOne);
+        QDXContractSetChecks(true);
+        EXPECT_THAT(
+            [] {
+                QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(kGetterName,
+                                                                                     &EmptyCollection);
+            },
+            ThrowsMessage<std::runtime_error>(StrEq(message)));
+        EXPECT_THAT([] { QDXServiceSetCollectionBase::RegisterOneArgFunction(kOneArgName, &StoreTwo); },
+                    ThrowsMessage<std::runtime_error>(StrEq(message)));
+        EXPECT_EQ(QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(kGetterName),
+                  &EmptyCollection)
+            << "when the " << message;
+        EXPECT_EQ(QDXServiceSetCollectionBase::GetOneArgFunction(kOneArgName), &StoreTwo)
+            << "when the " << message;
+    }
+}
+
 } // namespace

@@ -58,7 +58,16 @@ void RegisterNamedFunction(std::map<std::string, Function>& registry, std::strin
     }
     if (QDXContractChecksOn)
     {
-        NotifyReplacement(name);
+        try
+        {
+            NotifyReplacement(name);
+        }
+        catch (...)
+        {
+            // The notice is only news: a getter or display that fails must not keep the old entry.
+            found->second = function;
+            throw;
+        }
     }
     found->second = function;
 }
