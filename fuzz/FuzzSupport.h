@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IQDXApplicationCoreServices_QDX.h"
+#include "QuietApplicationServices.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -108,7 +109,7 @@ struct PrintedMessage
 };
 
 /// Application services that record what is printed through them.
-class RecordingApplication : public IQDXApplicationCoreServices
+class RecordingApplication : public QuietApplicationServices
 {
 public:
     std::vector<PrintedMessage> printed;
@@ -117,16 +118,6 @@ private:
     void PrintMessageImpl(const std::wstring& text) override { printed.push_back({Message, text}); }
     void PrintWarningMessageImpl(const std::wstring& text) override { printed.push_back({Warning, text}); }
     void PrintErrorMessageImpl(const std::wstring& text) override { printed.push_back({Error, text}); }
-
-protected:
-    void SetDefaultFaceAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultEdgeAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultVertexAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultFaceColorImpl(const NullableColor24&) override {}
-    void SetDefaultEdgeColorImpl(const NullableColor24&) override {}
-    void SetDefaultVertexColorImpl(const NullableColor24&) override {}
-    void SetDefaultTessEdgeColorImpl(const NullableColor24&) override {}
-    void SetBackgroundColorImpl(const NullableColor24&, int) override {}
 };
 
 } // namespace QDXFuzz

@@ -4,6 +4,7 @@
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
+#include "QuietApplicationServices.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ inline void PrintTo(const ObjectInfoCall& call, std::ostream* os)
 
 /// Records every printed message with its type, and every extension-info and object-info call, in
 /// call order. Every other operation keeps the library's default; the eight setters do nothing.
-class RecordingApplicationServices : public IQDXApplicationCoreServices
+class RecordingApplicationServices : public QuietApplicationServices
 {
 public:
     std::vector<PrintedMessage> printed;
@@ -92,16 +93,6 @@ private:
     {
         objectInfos.push_back({namePath, description});
     }
-
-protected:
-    void SetDefaultFaceAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultEdgeAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultVertexAlphaImpl(const NullableInt8&) override {}
-    void SetDefaultFaceColorImpl(const NullableColor24&) override {}
-    void SetDefaultEdgeColorImpl(const NullableColor24&) override {}
-    void SetDefaultVertexColorImpl(const NullableColor24&) override {}
-    void SetDefaultTessEdgeColorImpl(const NullableColor24&) override {}
-    void SetBackgroundColorImpl(const NullableColor24&, int) override {}
 };
 
 /// A collection of whatever service sets a test hands it; the sets must outlive it.
