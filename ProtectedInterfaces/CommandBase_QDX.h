@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,8 +98,8 @@ public:
     static void DestructCommandObject(CommandBase* command);
 
 protected:
-    void RegisterCommandInfo(std::string name, std::wstring description);
-    void RegisterCommandInfo(std::string name, std::wstring description,
+    void RegisterCommandInfo(std::string name, std::wstring_view description);
+    void RegisterCommandInfo(std::string name, std::wstring_view description,
                              ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
@@ -111,82 +112,79 @@ protected:
     /// A property bound to this command, with the exported accessors of a type that does not travel by
     /// value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
-                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+    void RegisterProperty(std::string name, std::wstring_view description,
+                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+                          PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                           typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(
-            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
-            requirement, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-            ExportForm::Object);
+        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
+                          requirement, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                          ExportForm::Object);
     }
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
-                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+    void RegisterProperty(std::string name, std::wstring_view description,
+                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+                          PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                           typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(
-            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
-            requirement, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-            ExportForm::Primitive);
+        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
+                          requirement, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                          ExportForm::Primitive);
     }
 
     /// The same without exported accessors, for a strong type of either kind.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring description, std::wstring detailedDescription,
-                          PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
+    void RegisterProperty(std::string name, std::wstring_view description,
+                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+                          PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(
-            PropertyTexts{std::move(name), std::move(description), std::move(detailedDescription)}, inOut,
-            requirement, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
+                          requirement, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
     }
 
     /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
     /// not travel by value; throws std::logic_error for one that does.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                              typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
-                          Required, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-                          ExportForm::Object, true);
+        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
+                          nullptr, nullptr, exportedSetter, exportedGetter, ExportForm::Object, true);
     }
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                              typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
-                          Required, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-                          ExportForm::Primitive, true);
+        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
+                          exportedSetter, exportedGetter, nullptr, nullptr, ExportForm::Primitive, true);
     }
 
     /// The same without exported accessors.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring description, std::wstring detailedDescription,
+    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(ReturnValueTexts(std::move(description), std::move(detailedDescription)), Out,
-                          Required, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None,
-                          true);
+        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
+                          nullptr, nullptr, nullptr, nullptr, ExportForm::None, true);
     }
 
     /// Prints through the application services; without them the text is dropped, or with contract
@@ -207,8 +205,8 @@ private:
     struct PropertyTexts
     {
         std::string name;
-        std::wstring description;
-        std::wstring detailedDescription;
+        std::wstring_view description;
+        std::wstring_view detailedDescription;
     };
 
     virtual void RunImpl() = 0;
@@ -217,7 +215,8 @@ private:
 
     void Register(const PropertyBase& property);
     void Register(PropertyBase&& property);
-    static PropertyTexts ReturnValueTexts(std::wstring description, std::wstring detailedDescription);
+    static PropertyTexts ReturnValueTexts(std::wstring_view description,
+                                          std::wstring_view detailedDescription);
     /// Throws when the exported accessors given are of the other kind than the strong type's.
     void CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
                          bool isReturnValue) const;
@@ -234,11 +233,11 @@ private:
     {
         const bool isESPrimitive = S::GetInstance().IsESPrimitive();
         CheckExportForm(form, isESPrimitive, texts.name, isReturnValue);
-        Property<T, S> property(
-            std::move(texts.name), std::move(texts.description), std::move(texts.detailedDescription), inOut,
-            requirement, this, setter, getter, isESPrimitive ? primitiveSetter : nullptr,
-            isESPrimitive ? primitiveGetter : nullptr, isESPrimitive ? nullptr : objectSetter,
-            isESPrimitive ? nullptr : objectGetter, isESPrimitive);
+        Property<T, S> property(std::move(texts.name), texts.description, texts.detailedDescription, inOut,
+                                requirement, this, setter, getter, isESPrimitive ? primitiveSetter : nullptr,
+                                isESPrimitive ? primitiveGetter : nullptr,
+                                isESPrimitive ? nullptr : objectSetter,
+                                isESPrimitive ? nullptr : objectGetter, isESPrimitive);
         if (isReturnValue)
         {
             GetReflectionInfo().RegisterReturnValue(std::move(property));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "SharedText_QDX.h"
 #include "StrongTypeBase_QDX.h"
 #include "StrongTypeOptionsPropertyImpl_QDX.h"
 #include "StrongType_QDX.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 class CommandBase;
@@ -113,8 +115,8 @@ public:
     virtual ~PropertyImplBase();
 
     const std::string& GetName() const { return _name; }
-    const std::wstring& GetDescription() const { return _description; }
-    std::wstring GetDetailedDescription() const { return _detailedDescription; }
+    const std::wstring& GetDescription() const { return _description.Get(); }
+    std::wstring GetDetailedDescription() const { return _detailedDescription.Get(); }
     PropertyBase::ArgRequirement GetArgRequirement() const { return _requirement; }
     PropertyBase::InOutType GetInOutType() const { return _inOut; }
     bool IsOptional() const { return _requirement == PropertyBase::Optional; }
@@ -139,7 +141,7 @@ public:
 
 protected:
     /// Rejects a name with a forbidden character before storing anything.
-    PropertyImplBase(std::string name, std::wstring description, std::wstring detailedDescription,
+    PropertyImplBase(std::string name, std::wstring_view description, std::wstring_view detailedDescription,
                      PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement);
 
     /// A property without a setter or a getter would call through null later.
@@ -157,8 +159,8 @@ private:
     virtual QDXCommandsNamespace::StrongTypePropertyBase CreateStrongTypePropertyImpl();
 
     std::string _name;
-    std::wstring _description;
-    std::wstring _detailedDescription;
+    QDXCommandsNamespace::SharedText _description;
+    QDXCommandsNamespace::SharedText _detailedDescription;
     PropertyBase::ArgRequirement _requirement;
     PropertyBase::InOutType _inOut;
 };
@@ -193,13 +195,12 @@ public:
     using typename PropertyAccessors<T>::ObjectGetter;
 
     /// The flag selects which exported pair the script binding receives.
-    PropertyImpl(std::string name, std::wstring description, std::wstring detailedDescription,
+    PropertyImpl(std::string name, std::wstring_view description, std::wstring_view detailedDescription,
                  PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement,
                  CommandBase* command, Setter setter, Getter getter, PrimitiveSetter primitiveSetter,
                  PrimitiveGetter primitiveGetter, ObjectSetter objectSetter, ObjectGetter objectGetter,
                  bool isESPrimitive)
-        : PropertyImplBase(std::move(name), std::move(description), std::move(detailedDescription), inOut,
-                           requirement),
+        : PropertyImplBase(std::move(name), description, detailedDescription, inOut, requirement),
           _command(command), _setter(setter), _getter(getter), _primitiveSetter(primitiveSetter),
           _primitiveGetter(primitiveGetter), _objectSetter(objectSetter), _objectGetter(objectGetter),
           _isESPrimitive(isESPrimitive)
@@ -280,15 +281,14 @@ template <class T, class S> class Property : public PropertyBase
 public:
     using Impl = PropertyImpl<T, S>;
 
-    Property(std::string name, std::wstring description, std::wstring detailedDescription, InOutType inOut,
-             ArgRequirement requirement, CommandBase* command, typename Impl::Setter setter,
+    Property(std::string name, std::wstring_view description, std::wstring_view detailedDescription,
+             InOutType inOut, ArgRequirement requirement, CommandBase* command, typename Impl::Setter setter,
              typename Impl::Getter getter, typename Impl::PrimitiveSetter primitiveSetter,
              typename Impl::PrimitiveGetter primitiveGetter, typename Impl::ObjectSetter objectSetter,
              typename Impl::ObjectGetter objectGetter, bool isESPrimitive)
-        : PropertyBase(std::make_shared<Impl>(std::move(name), std::move(description),
-                                              std::move(detailedDescription), inOut, requirement, command,
-                                              setter, getter, primitiveSetter, primitiveGetter, objectSetter,
-                                              objectGetter, isESPrimitive))
+        : PropertyBase(std::make_shared<Impl>(std::move(name), description, detailedDescription, inOut,
+                                              requirement, command, setter, getter, primitiveSetter,
+                                              primitiveGetter, objectSetter, objectGetter, isESPrimitive))
     {
     }
 

@@ -36,6 +36,7 @@
 #include "PropertyBase_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "ReflectionInfo_QDX.h"
+#include "SharedText_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"
 #include "StrongTypeOptionsPropertyImpl_QDX.h"
 

@@ -5,11 +5,13 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
+#include "SharedText_QDX.h"
 
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CommandBase;
@@ -58,7 +60,7 @@ public:
     ReflectionInfo& operator=(const ReflectionInfo& other);
     ~ReflectionInfo();
 
-    void RegisterCommandInfo(std::string name, std::wstring description,
+    void RegisterCommandInfo(std::string name, std::wstring_view description,
                              DetailedDescriptionFunction detailedDescriptionFunction);
     void Register(const PropertyBase& property);
     void Register(PropertyBase&& property);
@@ -81,7 +83,7 @@ public:
 
     /// Throws std::logic_error while no name is registered.
     const std::string& GetName() const;
-    const std::wstring& GetDescription() const { return _description; }
+    const std::wstring& GetDescription() const { return _description.Get(); }
     std::wstring GetDetailedDescription(const IDocumentationFormatter& formatter) const;
     const PropertyManager& GetProperties() const { return _properties; }
     PropertyManager& GetProperties() { return _properties; }
@@ -126,7 +128,7 @@ private:
     void ReserveSignatures();
 
     std::string _name;
-    std::wstring _description;
+    QDXCommandsNamespace::SharedText _description;
     DetailedDescriptionFunction _detailedDescriptionFunction;
     PropertyManager _properties;
     bool _returnValueSpecified;

@@ -186,16 +186,15 @@ IQDXViewServices* CommandBase::GetActiveView()
 
 // ---- Registration
 
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring description)
+void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description)
 {
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), std::move(description), nullptr);
+    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, nullptr);
 }
 
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring description,
+void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description,
                                       ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
 {
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), std::move(description),
-                                            detailedDescriptionFunction);
+    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, detailedDescriptionFunction);
 }
 
 void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
@@ -218,10 +217,10 @@ void CommandBase::Register(PropertyBase&& property)
     GetReflectionInfo().Register(std::move(property));
 }
 
-CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring description,
-                                                         std::wstring detailedDescription)
+CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring_view description,
+                                                         std::wstring_view detailedDescription)
 {
-    return PropertyTexts{"returnValue", std::move(description), std::move(detailedDescription)};
+    return PropertyTexts{"returnValue", description, detailedDescription};
 }
 
 void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,

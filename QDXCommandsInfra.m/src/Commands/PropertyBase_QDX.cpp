@@ -176,11 +176,11 @@ const WeakValue& Checked(const std::shared_ptr<const WeakValue>& value, const st
 
 } // namespace
 
-PropertyImplBase::PropertyImplBase(std::string name, std::wstring description,
-                                   std::wstring detailedDescription, PropertyBase::InOutType inOut,
+PropertyImplBase::PropertyImplBase(std::string name, std::wstring_view description,
+                                   std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
                                    PropertyBase::ArgRequirement requirement)
-    : _name(CheckedPropertyName(std::move(name))), _description(std::move(description)),
-      _detailedDescription(std::move(detailedDescription)), _requirement(requirement), _inOut(inOut)
+    : _name(CheckedPropertyName(std::move(name))), _description(description),
+      _detailedDescription(detailedDescription), _requirement(requirement), _inOut(inOut)
 {
 }
 

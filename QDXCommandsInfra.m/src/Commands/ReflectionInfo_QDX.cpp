@@ -63,12 +63,12 @@ ReflectionInfo::ReflectionInfo(const ReflectionInfo& other) = default;
 ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other) = default;
 ReflectionInfo::~ReflectionInfo() = default;
 
-void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring description,
+void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring_view description,
                                          DetailedDescriptionFunction detailedDescriptionFunction)
 {
     QDXCommandsNamespace::Internal::CheckedName(name, "extension");
     _name = std::move(name);
-    _description = std::move(description);
+    _description = QDXCommandsNamespace::SharedText(description);
     _detailedDescriptionFunction = detailedDescriptionFunction;
 }
 

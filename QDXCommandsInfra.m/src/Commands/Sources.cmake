@@ -7,6 +7,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SharedText_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SignatureMatchExplanation_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
 )

@@ -1,0 +1,36 @@
+// SharedText_QDX.h - Descriptions that commands register again on every construction, kept once.
+#pragma once
+
+#include "QDXExport_QDX.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace QDXCommandsNamespace
+{
+
+/// A wide text that refers to one process-wide copy of equal texts, so that registering a description
+/// again (every script call builds a fresh command) neither allocates nor copies. Past a bound on the
+/// number of distinct texts, a text is held as a copy of its own instead.
+class QDX_API SharedText
+{
+public:
+    /// The empty text.
+    SharedText();
+    explicit SharedText(std::wstring_view text);
+    SharedText(const SharedText& other);
+    /// The moved-from text is left empty.
+    SharedText(SharedText&& other) noexcept;
+    SharedText& operator=(const SharedText& other);
+    SharedText& operator=(SharedText&& other) noexcept;
+    ~SharedText();
+
+    const std::wstring& Get() const { return *_text; }
+
+private:
+    const std::wstring* _text;
+    std::unique_ptr<const std::wstring> _own;
+};
+
+} // namespace QDXCommandsNamespace

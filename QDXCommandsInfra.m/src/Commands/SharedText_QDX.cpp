@@ -1,0 +1,95 @@
+// SharedText_QDX.cpp - The process-wide pool of registered descriptions.
+#include "SharedText_QDX.h"
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace QDXCommandsNamespace
+{
+namespace
+{
+
+// Descriptions come from a feature library's code, so their number is small; the bound keeps texts
+// built at run time from growing the pool without limit.
+constexpr std::size_t MaximumSharedTexts = 16384;
+
+using Pool = std::unordered_map<std::wstring_view, std::unique_ptr<const std::wstring>>;
+
+Pool& TextPool()
+{
+    static Pool pool;
+    return pool;
+}
+
+const std::wstring& EmptyText()
+{
+    static const std::wstring empty;
+    return empty;
+}
+
+} // namespace
+
+SharedText::SharedText() : _text(&EmptyText()) {}
+
+SharedText::SharedText(std::wstring_view text) : _text(&EmptyText())
+{
+    if (text.empty())
+    {
+        return;
+    }
+    Pool& pool = TextPool();
+    const Pool::const_iterator found = pool.find(text);
+    if (found != pool.end())
+    {
+        _text = found->second.get();
+        return;
+    }
+    auto copy = std::make_unique<const std::wstring>(text);
+    if (pool.size() < MaximumSharedTexts)
+    {
+        _text = copy.get();
+        pool.emplace(std::wstring_view(*copy), std::move(copy));
+        return;
+    }
+    _text = copy.get();
+    _own = std::move(copy);
+}
+
+SharedText::SharedText(const SharedText& other)
+    : _text(other._text), _own(other._own ? std::make_unique<const std::wstring>(*other._own) : nullptr)
+{
+    if (_own)
+    {
+        _text = _own.get();
+    }
+}
+
+SharedText::SharedText(SharedText&& other) noexcept : _text(other._text), _own(std::move(other._own))
+{
+    other._text = &EmptyText();
+}
+
+SharedText& SharedText::operator=(const SharedText& other)
+{
+    if (this != &other)
+    {
+        SharedText copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+SharedText& SharedText::operator=(SharedText&& other) noexcept
+{
+    if (this != &other)
+    {
+        _text = other._text;
+        _own = std::move(other._own);
+        other._text = &EmptyText();
+    }
+    return *this;
+}
+
+SharedText::~SharedText() = default;
+
+} // namespace QDXCommandsNamespace
