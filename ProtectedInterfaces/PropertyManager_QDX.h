@@ -3,8 +3,8 @@
 
 #include "PropertyBase_QDX.h"
 #include "QDXExport_QDX.h"
+#include "SortedNameMap_QDX.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -14,7 +14,7 @@ class WeakValue;
 class QDX_API PropertyManager
 {
 public:
-    using Map = std::map<std::string, PropertyBase>;
+    using Map = QDXCommandsNamespace::SortedNameMap<PropertyBase>;
     using Iterator = Map::iterator;
     using ConstIterator = Map::const_iterator;
 

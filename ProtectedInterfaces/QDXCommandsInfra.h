@@ -38,6 +38,7 @@
 #include "ReflectionInfo_QDX.h"
 #include "SharedText_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"
+#include "SortedNameMap_QDX.h"
 #include "StrongTypeOptionsPropertyImpl_QDX.h"
 
 // Modules and dispatch
