@@ -1,6 +1,7 @@
 // ConversionStrategy_QDX.h - Strategies that let a value of one strong type stand in for another.
 #pragma once
 
+#include "LibraryValueTypes_QDX.h"
 #include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
 
@@ -53,12 +54,6 @@ private:
     virtual bool ConvertImpl(const WeakValue& from, T& to) const = 0;
 };
 
-extern template class QDX_API ConversionStrategy<bool>;
-extern template class QDX_API ConversionStrategy<int>;
-extern template class QDX_API ConversionStrategy<double>;
-extern template class QDX_API ConversionStrategy<std::wstring>;
-extern template class QDX_API ConversionStrategy<std::uint64_t>;
-extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<bool>>;
-extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<int>>;
-extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<double>>;
-extern template class QDX_API ConversionStrategy<QDXCommandsNamespace::Nullable<std::wstring>>;
+#define QDX_DECLARE_CONVERSION_STRATEGY(T) extern template class QDX_API ConversionStrategy<T>;
+QDX_FOR_EACH_LIBRARY_VALUE_TYPE(QDX_DECLARE_CONVERSION_STRATEGY)
+#undef QDX_DECLARE_CONVERSION_STRATEGY

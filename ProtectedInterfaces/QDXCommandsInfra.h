@@ -14,6 +14,7 @@
 #include "ConversionStrategy_QDX.h"
 #include "FunctionRecords_QDX.h"
 #include "Int8_QDX.h"
+#include "LibraryValueTypes_QDX.h"
 #include "NameKeyedMap_QDX.h"
 #include "NullableTypes_QDX.h"
 #include "Nullable_QDX.h"

@@ -4,6 +4,7 @@
 #include "ConversionStrategy_QDX.h"
 #include "DumpData_QDX.h"
 #include "DumpResult_QDX.h"
+#include "LibraryValueTypes_QDX.h"
 #include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -355,29 +356,14 @@ StrongType<T>::RunMethodImpl(void* data, const std::string& methodName,
     return WeakValue::CreateNullWeakValue();
 }
 
-extern template class QDX_API StrongType<bool>;
-extern template class QDX_API StrongType<int>;
-extern template class QDX_API StrongType<double>;
-extern template class QDX_API StrongType<std::wstring>;
-extern template class QDX_API StrongType<std::uint64_t>;
-extern template class QDX_API StrongType<Nullable<bool>>;
-extern template class QDX_API StrongType<Nullable<int>>;
-extern template class QDX_API StrongType<Nullable<double>>;
-extern template class QDX_API StrongType<Nullable<std::wstring>>;
+#define QDX_DECLARE_STRONG_TYPE_TEMPLATES(T)                                                                 \
+    extern template class QDX_API StrongType<T>;                                                             \
+    extern template class QDX_API StrongStandardType<T>;
+QDX_FOR_EACH_LIBRARY_VALUE_TYPE(QDX_DECLARE_STRONG_TYPE_TEMPLATES)
+#undef QDX_DECLARE_STRONG_TYPE_TEMPLATES
 
-extern template class QDX_API StrongStandardType<bool>;
-extern template class QDX_API StrongStandardType<int>;
-extern template class QDX_API StrongStandardType<double>;
-extern template class QDX_API StrongStandardType<std::wstring>;
-extern template class QDX_API StrongStandardType<std::uint64_t>;
-extern template class QDX_API StrongStandardType<Nullable<bool>>;
-extern template class QDX_API StrongStandardType<Nullable<int>>;
-extern template class QDX_API StrongStandardType<Nullable<double>>;
-extern template class QDX_API StrongStandardType<Nullable<std::wstring>>;
-
-extern template class QDX_API StrongNullableType<bool>;
-extern template class QDX_API StrongNullableType<int>;
-extern template class QDX_API StrongNullableType<double>;
-extern template class QDX_API StrongNullableType<std::wstring>;
+#define QDX_DECLARE_NULLABLE_TYPE_TEMPLATE(T) extern template class QDX_API StrongNullableType<T>;
+QDX_FOR_EACH_NULLABLE_UNDERLYING_TYPE(QDX_DECLARE_NULLABLE_TYPE_TEMPLATE)
+#undef QDX_DECLARE_NULLABLE_TYPE_TEMPLATE
 
 } // namespace QDXCommandsNamespace

@@ -2,6 +2,7 @@
 #include "DumpDataItem_QDX.h"
 
 #include "Documentation/NumberText_QDX.h"
+#include "TypedValues/ExplicitInstantiation_QDX.h"
 
 namespace QDXCommandsNamespace
 {
@@ -54,13 +55,6 @@ void DumpDataItemPrimitive<T>::AppendValueStringTo(std::wstring& out, const std:
 {
     AppendValueText(out, _value, indent);
 }
-
-// The header's declarations export these; g++ rejects the attribute repeated here, MSVC needs it.
-#if defined(_WIN32)
-#define QDX_INSTANTIATION_API QDX_API
-#else
-#define QDX_INSTANTIATION_API
-#endif
 
 template class QDX_INSTANTIATION_API DumpDataItemPrimitive<bool>;
 template class QDX_INSTANTIATION_API DumpDataItemPrimitive<int>;

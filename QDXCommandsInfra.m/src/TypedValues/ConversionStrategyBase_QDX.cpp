@@ -5,12 +5,6 @@
 
 ConversionStrategyBase::~ConversionStrategyBase() = default;
 
-template class QDX_INSTANTIATION_API ConversionStrategy<bool>;
-template class QDX_INSTANTIATION_API ConversionStrategy<int>;
-template class QDX_INSTANTIATION_API ConversionStrategy<double>;
-template class QDX_INSTANTIATION_API ConversionStrategy<std::wstring>;
-template class QDX_INSTANTIATION_API ConversionStrategy<std::uint64_t>;
-template class QDX_INSTANTIATION_API ConversionStrategy<QDXCommandsNamespace::Nullable<bool>>;
-template class QDX_INSTANTIATION_API ConversionStrategy<QDXCommandsNamespace::Nullable<int>>;
-template class QDX_INSTANTIATION_API ConversionStrategy<QDXCommandsNamespace::Nullable<double>>;
-template class QDX_INSTANTIATION_API ConversionStrategy<QDXCommandsNamespace::Nullable<std::wstring>>;
+#define QDX_INSTANTIATE_CONVERSION_STRATEGY(T) template class QDX_INSTANTIATION_API ConversionStrategy<T>;
+QDX_FOR_EACH_LIBRARY_VALUE_TYPE(QDX_INSTANTIATE_CONVERSION_STRATEGY)
+#undef QDX_INSTANTIATE_CONVERSION_STRATEGY

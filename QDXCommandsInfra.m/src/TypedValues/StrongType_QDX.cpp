@@ -6,29 +6,14 @@
 namespace QDXCommandsNamespace
 {
 
-template class QDX_INSTANTIATION_API StrongType<bool>;
-template class QDX_INSTANTIATION_API StrongType<int>;
-template class QDX_INSTANTIATION_API StrongType<double>;
-template class QDX_INSTANTIATION_API StrongType<std::wstring>;
-template class QDX_INSTANTIATION_API StrongType<std::uint64_t>;
-template class QDX_INSTANTIATION_API StrongType<Nullable<bool>>;
-template class QDX_INSTANTIATION_API StrongType<Nullable<int>>;
-template class QDX_INSTANTIATION_API StrongType<Nullable<double>>;
-template class QDX_INSTANTIATION_API StrongType<Nullable<std::wstring>>;
+#define QDX_INSTANTIATE_STRONG_TYPE_TEMPLATES(T)                                                             \
+    template class QDX_INSTANTIATION_API StrongType<T>;                                                      \
+    template class QDX_INSTANTIATION_API StrongStandardType<T>;
+QDX_FOR_EACH_LIBRARY_VALUE_TYPE(QDX_INSTANTIATE_STRONG_TYPE_TEMPLATES)
+#undef QDX_INSTANTIATE_STRONG_TYPE_TEMPLATES
 
-template class QDX_INSTANTIATION_API StrongStandardType<bool>;
-template class QDX_INSTANTIATION_API StrongStandardType<int>;
-template class QDX_INSTANTIATION_API StrongStandardType<double>;
-template class QDX_INSTANTIATION_API StrongStandardType<std::wstring>;
-template class QDX_INSTANTIATION_API StrongStandardType<std::uint64_t>;
-template class QDX_INSTANTIATION_API StrongStandardType<Nullable<bool>>;
-template class QDX_INSTANTIATION_API StrongStandardType<Nullable<int>>;
-template class QDX_INSTANTIATION_API StrongStandardType<Nullable<double>>;
-template class QDX_INSTANTIATION_API StrongStandardType<Nullable<std::wstring>>;
-
-template class QDX_INSTANTIATION_API StrongNullableType<bool>;
-template class QDX_INSTANTIATION_API StrongNullableType<int>;
-template class QDX_INSTANTIATION_API StrongNullableType<double>;
-template class QDX_INSTANTIATION_API StrongNullableType<std::wstring>;
+#define QDX_INSTANTIATE_NULLABLE_TYPE_TEMPLATE(T) template class QDX_INSTANTIATION_API StrongNullableType<T>;
+QDX_FOR_EACH_NULLABLE_UNDERLYING_TYPE(QDX_INSTANTIATE_NULLABLE_TYPE_TEMPLATE)
+#undef QDX_INSTANTIATE_NULLABLE_TYPE_TEMPLATE
 
 } // namespace QDXCommandsNamespace
