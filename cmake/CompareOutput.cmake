@@ -1,8 +1,13 @@
 # CompareOutput.cmake - Runs PROGRAM and fails unless its exit status and its whole outputs are the ones
 # expected. Run as: cmake -DPROGRAM=... [-DARGUMENTS=a|b|c] [-DWORKING_DIRECTORY=dir] [-DEXPECTED_STATUS=n]
-#   [-DEXPECTED_STDOUT=file] [-DEXPECTED_STDERR=file] -P CompareOutput.cmake
-# The status is 0 unless given; an output without an expected file is not compared.
+#   [-DEXPECTED_STDOUT=file] [-DEXPECTED_STDERR=file] [-DOUTPUT_FILE=file -DEXPECTED_OUTPUT_FILE=file]
+#   -P CompareOutput.cmake
+# The status is 0 unless given; an output without an expected file is not compared. OUTPUT_FILE is a file
+# the program writes, removed before the run.
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+if(DEFINED OUTPUT_FILE)
+    file(REMOVE_RECURSE ${OUTPUT_FILE})
+endif()
 if(NOT DEFINED EXPECTED_STATUS)
     set(EXPECTED_STATUS 0)
 endif()
@@ -31,4 +36,8 @@ if(DEFINED EXPECTED_STDOUT)
 endif()
 if(DEFINED EXPECTED_STDERR)
     compare("standard error" "${err}" ${EXPECTED_STDERR})
+endif()
+if(DEFINED EXPECTED_OUTPUT_FILE)
+    file(READ ${OUTPUT_FILE} written)
+    compare("file ${OUTPUT_FILE}" "${written}" ${EXPECTED_OUTPUT_FILE})
 endif()
