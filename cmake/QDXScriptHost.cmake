@@ -10,6 +10,10 @@ function(qdx_add_script_host)
     if(host_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "qdx_add_script_host does not know ${host_UNPARSED_ARGUMENTS}.")
     endif()
+    if(NOT TARGET QDX::qdxhost-main AND NOT TARGET qdxhost-main)
+        message(FATAL_ERROR "qdx_add_script_host needs the script host: find_package(QDXCommandsInfra CONFIG "
+            "REQUIRED COMPONENTS ScriptHost), or the project built with QDX_BUILD_HOST.")
+    endif()
     add_executable(${host_NAME})
     # Every source comes from the host's main object library, which names no language of its own.
     set_target_properties(${host_NAME} PROPERTIES LINKER_LANGUAGE CXX)
