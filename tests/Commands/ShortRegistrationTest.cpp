@@ -236,6 +236,38 @@ TEST(ShortRegistration, AnExplicitStrongTypeTakesTheObjectFormWhoseAccessorsChec
               "A property accessor was called without a command of its class.");
 }
 
+// Kept word for word as in the README's "How to write a command".
+class AddCommand : public CommandBase
+{
+public:
+    AddCommand()
+    {
+        RegisterCommandInfo("add", L"Adds two integers and returns their sum.");
+        RegisterMember<&AddCommand::_a>("a", L"The first addend.", In, Required);
+        RegisterMember<&AddCommand::_b>("b", L"The second addend.", In, Required);
+        RegisterReturnMember<&AddCommand::_sum>(L"The sum of both addends.");
+        RegisterArgList(ArgumentList{"a", "b"}, nullptr); // Sample.add(2, 3)
+    }
+
+private:
+    void RunImpl() override { _sum = _a + _b; }
+    std::uint64_t SizeOfImpl() const override { return sizeof(AddCommand); }
+
+    int _a = 0;
+    int _b = 0;
+    int _sum = 0;
+};
+
+TEST(ShortRegistration, TheReadmeCommandRuns)
+{
+    AddCommand command;
+    command.InitializeFrom({CreateWeakValue(2), CreateWeakValue(3)});
+    command.Run(nullptr);
+    int sum = 0;
+    ASSERT_TRUE(IntType::Get(*command.GetWeakReturnValue(), sum));
+    EXPECT_EQ(sum, 5);
+}
+
 TEST(ShortRegistration, AHostSeesTheSameCommandsAsInTheLongForm)
 {
     const std::wstring longForm = ShapesTranscript(&ShapesLongForm::CreateShapesModule).Announcements();
