@@ -9,12 +9,12 @@ namespace
 
 std::shared_ptr<CommandBase> CreateRepeat()
 {
-    return std::make_shared<Words::RepeatCommand>();
+    return std::make_shared<RepeatCommand>();
 }
 
 void InitializeWords(QDXStrongModule& module)
 {
-    module.Register(Words::RepeatCommand(), &CreateRepeat);
+    module.Register(RepeatCommand(), &CreateRepeat);
 }
 
 std::shared_ptr<QDXStrongModule> CreateWordsModule()
