@@ -12,7 +12,8 @@ function(qdx_target_options target)
             target_compile_options(${target} PRIVATE /WX)
         endif()
     endif()
-    if(QDX_SANITIZE)
+    # The fuzzers instrument the library, so whatever links it carries the sanitizer runtimes too.
+    if(QDX_SANITIZE OR QDX_BUILD_FUZZERS)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
             -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
