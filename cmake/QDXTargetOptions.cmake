@@ -2,7 +2,8 @@
 
 function(qdx_target_options target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+            -Wold-style-cast -Wnon-virtual-dtor)
         if(QDX_WARNINGS_AS_ERRORS)
             target_compile_options(${target} PRIVATE -Werror)
         endif()
@@ -12,7 +13,8 @@ function(qdx_target_options target)
             target_compile_options(${target} PRIVATE /WX)
         endif()
     endif()
-    if(QDX_SANITIZE)
+    # The fuzzers instrument the library, so whatever links it carries the sanitizer runtimes too.
+    if(QDX_SANITIZE OR QDX_BUILD_FUZZERS)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
             -fno-omit-frame-pointer)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -510,10 +510,11 @@ using StandardKinds =
                      Kind<Nullable<bool>, NullableBoolType>, Kind<Nullable<int>, NullableIntType>,
                      Kind<Nullable<double>, NullableDoubleType>,
                      Kind<Nullable<std::wstring>, NullableWStringType>>;
-// Each case is named after its strong type.
+// Each case is named after its strong type's class word: names are made during static initialisation,
+// when a statically linked library may not have set up its own state yet.
 struct StrongTypeNames
 {
-    template <class K> static std::string GetName(int) { return K::Strong::GetName(); }
+    template <class K> static std::string GetName(int) { return K::Strong::ClassWord; }
 };
 TYPED_TEST_SUITE(CommandBaseStandardTypes, StandardKinds, StrongTypeNames);
 

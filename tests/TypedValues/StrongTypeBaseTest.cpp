@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -232,7 +233,12 @@ TEST(StrongTypeBase, UnregisteredConversionIsNotFound)
 {
     MinimalStrongType type("ConversionHolder");
     EXPECT_EQ(StrongTypeBase::Lookup("double", "int"), nullptr);
-    EXPECT_EQ(type.ConversionStrategiesMapBegin(), type.ConversionStrategiesMapEnd());
+    EXPECT_EQ(StrongTypeBase::Lookup("ConversionHolder", "int"), nullptr);
+    // The registry never forgets a strategy that another test added, so it is seen empty in a fresh
+    // process that runs only this test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(type.ConversionStrategiesMapBegin() == type.ConversionStrategiesMapEnd() ? 0 : 1),
+                testing::ExitedWithCode(0), "");
 }
 
 // Names its two types and nothing else.
@@ -253,8 +259,8 @@ private:
 
 void InitializeNothing(QDXStrongModule&) {}
 
-// The registry never forgets a strategy, so this test comes after the one that finds it empty, and its
-// strategies live as long as the process.
+// The registry never forgets a strategy, so its strategies live as long as the process and only the keys
+// of its own target type are compared.
 TEST(StrongTypeBase, ConversionRegistryIteratesInByteOrderOfTheKeys)
 {
     static const NamedStrategy accented("OrderTarget", "Order\xC3\xA9");
@@ -273,11 +279,17 @@ TEST(StrongTypeBase, ConversionRegistryIteratesInByteOrderOfTheKeys)
     MinimalStrongType type("ConversionIterator");
     std::vector<std::string> keys;
     std::vector<const ConversionStrategyBase*> strategies;
+    const std::string ownSuffix = "_To_OrderTarget";
     for (auto entry = type.ConversionStrategiesMapBegin(); entry != type.ConversionStrategiesMapEnd();
          ++entry)
     {
-        keys.push_back(entry->first);
-        strategies.push_back(entry->second);
+        const std::string& key = entry->first;
+        if (key.size() > ownSuffix.size() &&
+            key.compare(key.size() - ownSuffix.size(), ownSuffix.size(), ownSuffix) == 0)
+        {
+            keys.push_back(key);
+            strategies.push_back(entry->second);
+        }
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"OrderZ_To_OrderTarget", "Ordera_To_OrderTarget",
                                               "Order\xC3\xA9_To_OrderTarget"}));

@@ -320,7 +320,8 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
         throw std::out_of_range("The command " + GetName() + " has no signature with the index " +
                                 std::to_string(signatureIndex) + ".");
     }
-    const ArgumentList::ConversionFunction function = _signatures[signatureIndex].GetConversionFunction();
+    const ArgumentList::ConversionFunction function =
+        _signatures[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
     if (function == nullptr)
     {
         return;

@@ -16,12 +16,13 @@ namespace QDXCommandsNamespace
 class DumpResultImpl
 {
 public:
-    DumpResultImpl(const std::string& typeName, const std::string& name, std::shared_ptr<IDumpDataItem> value)
-        : typeName(Internal::WidenBytes(typeName)), value(std::move(value))
+    DumpResultImpl(const std::string& typeNameBytes, const std::string& nameBytes,
+                   std::shared_ptr<IDumpDataItem> item)
+        : typeName(Internal::WidenBytes(typeNameBytes)), value(std::move(item))
     {
-        if (!name.empty())
+        if (!nameBytes.empty())
         {
-            this->name = Internal::WidenBytes(name);
+            name = Internal::WidenBytes(nameBytes);
         }
     }
 

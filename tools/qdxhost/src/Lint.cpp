@@ -11,6 +11,7 @@
 #include "StandardTypes_QDX.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 using QDXCommandsNamespace::BoolType;
@@ -64,7 +65,7 @@ Shape ShapeOf(const ReflectionInfo& info, const ArgumentList& signature)
             continue;
         }
         shape.properties.push_back(property->second);
-        shape.required += property->second.IsOptional() ? 0 : 1;
+        shape.required += property->second.IsOptional() ? 0U : 1U;
     }
     return shape;
 }
@@ -133,12 +134,13 @@ Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
                     const std::wstring arguments = CommonArguments(shapes[i], shapes[j]);
                     if (!arguments.empty())
                     {
+                        const auto first = info.BeginArgLists() + static_cast<std::ptrdiff_t>(i);
+                        const auto second = info.BeginArgLists() + static_cast<std::ptrdiff_t>(j);
                         _findings.push_back(
                             name + L": the signatures " +
-                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + i, info) +
-                            L" and " +
-                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + j, info) +
-                            L" both fit " + arguments + L", so such a call is rejected as ambiguous");
+                            ReflectionInfoFormatter::GetSignatureString(first, info) + L" and " +
+                            ReflectionInfoFormatter::GetSignatureString(second, info) + L" both fit " +
+                            arguments + L", so such a call is rejected as ambiguous");
                     }
                 }
             }
