@@ -212,11 +212,6 @@ void CommandBase::Register(const PropertyBase& property)
     GetReflectionInfo().Register(property);
 }
 
-void CommandBase::Register(PropertyBase&& property)
-{
-    GetReflectionInfo().Register(std::move(property));
-}
-
 CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring_view description,
                                                          std::wstring_view detailedDescription)
 {
@@ -250,9 +245,13 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     QDXCommandsNamespace::Nullable<std::vector<std::string>> subset)
 {
     ReflectionInfo& reflection = GetReflectionInfo();
-    const PropertyManager& properties = reflection.GetProperties();
+    const std::vector<std::string>* subsetNames = subset.TryGet();
+    if (reflection.ReplayEnumeration(propertyName, values, subsetNames))
+    {
+        return;
+    }
     const bool isReturnValue = propertyName == "returnValue";
-    if (!isReturnValue && properties.Find(propertyName) == properties.End())
+    if (!isReturnValue && !reflection.HasProperty(propertyName))
     {
         throw std::invalid_argument("Attempted to register value for an unregistered property.");
     }
@@ -262,7 +261,7 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     static const std::string vectorOfIntName = WeakValue::GetVectorName() + intName;
     if (!isReturnValue || reflection.GetReturnValueTypeName() != intName)
     {
-        const std::string typeName = properties.GetPropertyStrongTypeName(propertyName);
+        const std::string typeName = reflection.PropertyTypeName(propertyName);
         if (typeName != intName && typeName != nullableIntName && typeName != vectorOfIntName)
         {
             throw std::invalid_argument("Attempted to register a property (" + propertyName + ") of type " +
@@ -289,5 +288,5 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     {
         published.AddValue(name, values.GetValue(name));
     }
-    reflection.RegisterEnumInfo(std::move(published));
+    reflection.RegisterEnumeration(std::move(published), propertyName);
 }
