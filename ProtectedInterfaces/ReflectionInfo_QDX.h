@@ -160,13 +160,17 @@ private:
                            const std::vector<std::string>* subset);
     void RegisterEnumeration(EnumInfo info, std::string propertyName);
     bool HasProperty(const std::string& name) const;
-    /// The type name of a property or of the return value, for the checks of enumerated values.
+    /// The type name of a property, for the checks of enumerated values; "int" for a return value of
+    /// that type.
     std::string PropertyTypeName(const std::string& name) const;
 
     template <class Agrees> bool Replay(Agrees agrees);
     CommandSchema& Own();
-    const CommandSchema& Settled() const;
-    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder) const;
+    /// The schema of what this record registered so far. Publishing offers an own schema to the class's
+    /// variants; registration's own checks read without it, so that no half-built schema is offered.
+    const CommandSchema& Settled(bool publish = true) const;
+    /// The same with the properties as the handed-out handles have them, once those were handed out.
+    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
 

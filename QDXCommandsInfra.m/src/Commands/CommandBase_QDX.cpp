@@ -17,17 +17,6 @@
 
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 
-namespace
-{
-
-const std::string& ApplicationGetterName()
-{
-    static const std::string name("GetApplicationCollection");
-    return name;
-}
-
-} // namespace
-
 CommandBase::CommandBase() : _reflectionInfo(this) {}
 
 CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
@@ -164,7 +153,7 @@ void CommandBase::PrintMessage(std::wstring text)
 IQDXApplicationCoreServices* CommandBase::GetApplication()
 {
     auto found = QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXApplicationCoreServices>(
-        ApplicationGetterName());
+        QDXCommandsNamespace::Internal::ApplicationCollectionGetter().Get());
     if (found.hasGetter)
     {
         _applicationCollection = std::move(found.collection);
@@ -259,7 +248,6 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     static const std::string& intName = QDXCommandsNamespace::IntType::GetName();
     static const std::string nullableIntName = WeakValue::GetNullableName() + intName;
     static const std::string vectorOfIntName = WeakValue::GetVectorName() + intName;
-    if (!isReturnValue || reflection.GetReturnValueTypeName() != intName)
     {
         const std::string typeName = reflection.PropertyTypeName(propertyName);
         if (typeName != intName && typeName != nullableIntName && typeName != vectorOfIntName)

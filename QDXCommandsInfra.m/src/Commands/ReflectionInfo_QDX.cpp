@@ -37,6 +37,15 @@ const CommandSchema& EmptySchema()
     return empty;
 }
 
+const PropertyModel& ReturnModel(const CommandSchema& schema)
+{
+    if (schema.ReturnValue() == nullptr)
+    {
+        throw std::logic_error("Attempted to use uninitialized PropertyBase object.");
+    }
+    return *schema.ReturnValue();
+}
+
 [[noreturn]] void ThrowUnknownArgumentProperty(const std::string& name)
 {
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
@@ -300,7 +309,7 @@ CommandSchema& ReflectionInfo::Own()
     return *_schema;
 }
 
-const CommandSchema& ReflectionInfo::Settled() const
+const CommandSchema& ReflectionInfo::Settled(bool publish) const
 {
     if (!_schema)
     {
@@ -326,7 +335,7 @@ const CommandSchema& ReflectionInfo::Settled() const
         _shared = false;
         _offered = false;
     }
-    if (_offered)
+    if (_offered || !publish)
     {
         return *_schema;
     }
@@ -343,9 +352,9 @@ const CommandSchema& ReflectionInfo::Settled() const
     return *_schema;
 }
 
-const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder) const
+const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
 {
-    const CommandSchema& settled = Settled();
+    const CommandSchema& settled = Settled(publish);
     if (!_detached)
     {
         return settled;
@@ -508,7 +517,7 @@ void ReflectionInfo::CheckSignature(const ArgumentList& list) const
     // Optional properties must form the tail, so that arguments fill a prefix of the signature. An
     // unknown name is reported before any order problem, as the names are read left to right.
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& schema = View(holder);
+    const CommandSchema& schema = View(holder, false);
     const std::string* lastOptional = nullptr;
     const std::string* misplacedOptional = nullptr;
     for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
@@ -556,13 +565,17 @@ void ReflectionInfo::RegisterEnumeration(EnumInfo info, std::string propertyName
 bool ReflectionInfo::HasProperty(const std::string& name) const
 {
     std::shared_ptr<const CommandSchema> holder;
-    return View(holder).FindProperty(name) != nullptr;
+    return View(holder, false).FindProperty(name) != nullptr;
 }
 
 std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 {
     std::shared_ptr<const CommandSchema> holder;
-    const PropertyModel* property = View(holder).FindProperty(name);
+    if (name == "returnValue" && ReturnModel(Settled(false)).GetStrongTypeInstance().GetName() == "int")
+    {
+        return "int";
+    }
+    const PropertyModel* property = View(holder, false).FindProperty(name);
     if (property == nullptr)
     {
         throw std::logic_error("Could not find property (" + name + ").");
@@ -884,20 +897,6 @@ bool ReflectionInfo::ReturnValueSpecified() const
 {
     return Settled().ReturnValue() != nullptr;
 }
-
-namespace
-{
-
-const PropertyModel& ReturnModel(const CommandSchema& schema)
-{
-    if (schema.ReturnValue() == nullptr)
-    {
-        throw std::logic_error("Attempted to use uninitialized PropertyBase object.");
-    }
-    return *schema.ReturnValue();
-}
-
-} // namespace
 
 bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
 {
