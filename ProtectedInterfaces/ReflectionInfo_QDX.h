@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 class CommandBase;
@@ -189,8 +188,8 @@ private:
     mutable bool _shared;
     /// Whether this record's own schema was offered to the cache since it last changed.
     mutable bool _offered;
-    /// The class that registers, known from the first registration.
-    const std::type_info* _class;
+    /// The schemas kept for the class that registers, known from the first registration.
+    std::vector<std::shared_ptr<CommandSchema>>* _variants;
     CommandBase* _command;
     mutable std::shared_ptr<Handles> _handles;
     /// Set once the mutable properties were handed out: the handles are then what the record has.

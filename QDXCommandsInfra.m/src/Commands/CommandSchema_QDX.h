@@ -89,6 +89,10 @@ public:
     const std::vector<EnumInfo>& Enumerations() const { return _enums; }
     bool HasOptionalProperties() const { return _optionalCount > 0; }
 
+    /// How many constructions started on this schema; the cache keeps the most used.
+    std::size_t CountUse() const { return ++_uses; }
+    std::size_t Uses() const { return _uses; }
+
     /// Resolves every signature again against the current properties.
     void ResolveSignatures();
 
@@ -111,4 +115,5 @@ private:
     std::vector<EnumInfo> _enums;
     std::size_t _optionalCount = 0;
     bool _shareable = true;
+    mutable std::size_t _uses = 0;
 };

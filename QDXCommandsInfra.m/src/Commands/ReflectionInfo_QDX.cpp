@@ -211,7 +211,7 @@ std::vector<PropertyBase> Bind(const std::vector<std::shared_ptr<const PropertyM
 } // namespace
 
 ReflectionInfo::ReflectionInfo(CommandBase* command)
-    : _replayed(0), _shared(false), _offered(false), _class(nullptr), _command(command), _detached(false)
+    : _replayed(0), _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
 {
     if (command == nullptr)
     {
@@ -222,8 +222,8 @@ ReflectionInfo::ReflectionInfo(CommandBase* command)
 ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
     : _schema(other._shared || !other._schema ? other._schema
                                               : other._schema->Prefix(other._schema->StepCount())),
-      _replayed(other._replayed), _shared(other._shared), _offered(other._offered), _class(other._class),
-      _command(other._command),
+      _replayed(other._replayed), _shared(other._shared), _offered(other._offered),
+      _variants(other._variants), _command(other._command),
       _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr),
       _detached(other._detached)
 {
@@ -238,7 +238,7 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
         std::swap(_replayed, copy._replayed);
         std::swap(_shared, copy._shared);
         std::swap(_offered, copy._offered);
-        std::swap(_class, copy._class);
+        std::swap(_variants, copy._variants);
         std::swap(_command, copy._command);
         std::swap(_handles, copy._handles);
         std::swap(_detached, copy._detached);
@@ -253,8 +253,8 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
     using QDXCommandsNamespace::Internal::SchemaVariantsOf;
     if (!_schema)
     {
-        _class = &typeid(*_command);
-        const std::vector<std::shared_ptr<CommandSchema>>& variants = SchemaVariantsOf(*_class);
+        _variants = &SchemaVariantsOf(typeid(*_command));
+        const std::vector<std::shared_ptr<CommandSchema>>& variants = *_variants;
         if (variants.empty())
         {
             _schema = std::make_shared<CommandSchema>();
@@ -271,18 +271,24 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
     }
     if (agrees(*_schema, _replayed))
     {
-        ++_replayed;
+        if (_replayed++ == 0)
+        {
+            QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+        }
         return true;
     }
     // Another variant that was built the same way so far may take this registration.
     if (!_handles)
     {
-        for (const std::shared_ptr<CommandSchema>& variant : SchemaVariantsOf(*_class))
+        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
         {
             if (variant != _schema && agrees(*variant, _replayed) && variant->SamePrefix(*_schema, _replayed))
             {
                 _schema = variant;
-                ++_replayed;
+                if (_replayed++ == 0)
+                {
+                    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+                }
                 return true;
             }
         }
@@ -297,7 +303,7 @@ CommandSchema& ReflectionInfo::Own()
 {
     if (!_schema)
     {
-        _class = &typeid(*_command);
+        _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
         _schema = std::make_shared<CommandSchema>();
     }
     else if (_shared)
@@ -322,8 +328,7 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
             return *_schema;
         }
         // Fewer registrations than the shared schema holds: a variant of exactly these, or a prefix.
-        for (const std::shared_ptr<CommandSchema>& variant :
-             QDXCommandsNamespace::Internal::SchemaVariantsOf(*_class))
+        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
         {
             if (variant->StepCount() == _replayed && variant->SamePrefix(*_schema, _replayed))
             {
@@ -340,12 +345,10 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
         return *_schema;
     }
     _offered = true;
-    std::vector<std::shared_ptr<CommandSchema>>& variants =
-        QDXCommandsNamespace::Internal::SchemaVariantsOf(*_class);
-    if (_schema->IsShareable() && variants.size() < QDXCommandsNamespace::Internal::MaximumSchemaVariants)
+    if (_schema->IsShareable())
     {
         // From now on the schema is shared; a later registration of this record copies it first.
-        variants.push_back(_schema);
+        QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
         _shared = true;
         _replayed = _schema->StepCount();
     }

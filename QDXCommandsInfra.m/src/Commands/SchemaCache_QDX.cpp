@@ -3,12 +3,47 @@
 
 #include "Commands/CommandSchema_QDX.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
-std::vector<std::shared_ptr<CommandSchema>>&
-QDXCommandsNamespace::Internal::SchemaVariantsOf(const std::type_info& type)
+using QDXCommandsNamespace::Internal::SchemaVariants;
+
+SchemaVariants& QDXCommandsNamespace::Internal::SchemaVariantsOf(const std::type_info& type)
 {
-    // Keyed by the address: a class seen through two type_info objects only gets two entries.
-    static std::unordered_map<const std::type_info*, std::vector<std::shared_ptr<CommandSchema>>> variants;
-    return variants[&type];
+    // Keyed by the address: a class seen through two type_info objects only gets two entries. The
+    // last class asked for is asked for again by the next construction of the same command.
+    static std::unordered_map<const std::type_info*, SchemaVariants> variants;
+    static const std::type_info* lastType = nullptr;
+    static SchemaVariants* lastVariants = nullptr;
+    if (&type != lastType)
+    {
+        lastVariants = &variants[&type];
+        lastType = &type;
+    }
+    return *lastVariants;
+}
+
+void QDXCommandsNamespace::Internal::OfferSchemaVariant(SchemaVariants& variants,
+                                                        const std::shared_ptr<CommandSchema>& schema)
+{
+    if (variants.size() < MaximumSchemaVariants)
+    {
+        variants.push_back(schema);
+        return;
+    }
+    // The list is ordered by use, so the last is the least used.
+    variants.back() = schema;
+}
+
+void QDXCommandsNamespace::Internal::CountSchemaUse(SchemaVariants& variants,
+                                                    const std::shared_ptr<CommandSchema>& schema)
+{
+    const std::size_t uses = schema->CountUse();
+    auto position = std::find(variants.begin(), variants.end(), schema);
+    while (position != variants.end() && position != variants.begin() && (*(position - 1))->Uses() < uses)
+    {
+        std::iter_swap(position, position - 1);
+        --position;
+    }
 }

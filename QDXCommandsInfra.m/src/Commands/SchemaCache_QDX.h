@@ -13,11 +13,16 @@ namespace QDXCommandsNamespace
 namespace Internal
 {
 
-/// The schemas kept for the class that registers; a constructor that registers in more than one way
-/// (another name, a registration left out) gets one variant per way, up to MaximumSchemaVariants, and
-/// beyond that every construction takes the full path.
-std::vector<std::shared_ptr<CommandSchema>>& SchemaVariantsOf(const std::type_info& type);
+/// The schemas kept for one class, the most used first. A constructor that registers in more than
+/// one way (another name, a registration left out) gets one variant per way, up to
+/// MaximumSchemaVariants; a new way then replaces the least used one.
+using SchemaVariants = std::vector<std::shared_ptr<CommandSchema>>;
 constexpr std::size_t MaximumSchemaVariants = 8;
+
+SchemaVariants& SchemaVariantsOf(const std::type_info& type);
+void OfferSchemaVariant(SchemaVariants& variants, const std::shared_ptr<CommandSchema>& schema);
+/// A construction started on this variant.
+void CountSchemaUse(SchemaVariants& variants, const std::shared_ptr<CommandSchema>& schema);
 
 } // namespace Internal
 } // namespace QDXCommandsNamespace
