@@ -27,22 +27,29 @@ class QDX_API ArgumentList
 {
 public:
     using ConversionFunction = void (*)(CommandBase*);
-    using ConstIterator = std::vector<std::string>::const_iterator;
+    using ConstIterator = const std::string*;
 
     ArgumentList();
-    /// The names in order, stored with one allocation.
     ArgumentList(std::initializer_list<std::string> names);
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
-    int GetSize() const { return static_cast<int>(_names.size()); }
-    ConstIterator Begin() const { return _names.begin(); }
-    ConstIterator End() const { return _names.end(); }
+    int GetSize() const { return static_cast<int>(_size); }
+    ConstIterator Begin() const { return Names(); }
+    ConstIterator End() const { return Names() + _size; }
 
 private:
-    std::vector<std::string> _names;
+    // A command builds its signatures on every construction: a few names are kept in place, and
+    // only a longer list moves to the heap.
+    static constexpr std::size_t InPlace = 4;
+
+    const std::string* Names() const { return _more.empty() ? _inPlace : _more.data(); }
+
+    std::string _inPlace[InPlace];
+    std::vector<std::string> _more;
+    std::size_t _size;
     ConversionFunction _conversionFunction;
 };
 

@@ -47,10 +47,10 @@ void InitializeEnumerated(QDXStrongModule& module)
 
 // Registration fills process-wide maps that only the destruction of the last module empties, so each
 // iteration builds its module untimed, announces its extensions timed and destroys it untimed.
-void BM_RegisterCommandInfoWithApp(benchmark::State& state)
+void RegisterCommandInfoWithApp(benchmark::State& state, int count)
 {
     QDXBench::InstallSilentApplication();
-    extensionCount = static_cast<int>(state.range(0));
+    extensionCount = count;
     std::size_t allocations = 0;
     std::size_t bytes = 0;
     for (auto _ : state)
@@ -78,13 +78,21 @@ void BM_RegisterCommandInfoWithApp(benchmark::State& state)
     state.counters["bytes/extension"] =
         benchmark::Counter(static_cast<double>(bytes) / extensionCount, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RegisterCommandInfoWithApp)
-    ->Arg(1000)
+
+void BM_RegisterCommandInfoWithApp1000(benchmark::State& state)
+{
+    RegisterCommandInfoWithApp(state, 1000);
+}
+BENCHMARK(BM_RegisterCommandInfoWithApp1000)
     ->Name("Startup/RegisterCommandInfoWithApp_x1000")
     ->Unit(benchmark::kMillisecond);
+
 // Ten times as many: the time per extension stays the same when the growth is linear.
-BENCHMARK(BM_RegisterCommandInfoWithApp)
-    ->Arg(10000)
+void BM_RegisterCommandInfoWithApp10000(benchmark::State& state)
+{
+    RegisterCommandInfoWithApp(state, 10000);
+}
+BENCHMARK(BM_RegisterCommandInfoWithApp10000)
     ->Name("Startup/RegisterCommandInfoWithApp_x10000")
     ->Unit(benchmark::kMillisecond);
 

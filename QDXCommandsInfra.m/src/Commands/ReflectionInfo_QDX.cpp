@@ -105,21 +105,38 @@ SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& r
 
 // ---- ArgumentList
 
-ArgumentList::ArgumentList() : _conversionFunction(nullptr) {}
+ArgumentList::ArgumentList() : _size(0), _conversionFunction(nullptr) {}
 
-ArgumentList::ArgumentList(std::initializer_list<std::string> names)
-    : _names(names), _conversionFunction(nullptr)
+ArgumentList::ArgumentList(std::initializer_list<std::string> names) : ArgumentList()
 {
+    for (const std::string& name : names)
+    {
+        AddArgument(name);
+    }
 }
 
 void ArgumentList::AddArgument(const std::string& name)
 {
-    _names.push_back(name);
+    AddArgument(std::string(name));
 }
 
 void ArgumentList::AddArgument(std::string&& name)
 {
-    _names.push_back(std::move(name));
+    if (_size < InPlace)
+    {
+        _inPlace[_size++] = std::move(name);
+        return;
+    }
+    if (_more.empty())
+    {
+        _more.reserve(2 * InPlace);
+        for (std::string& inPlace : _inPlace)
+        {
+            _more.push_back(std::move(inPlace));
+        }
+    }
+    _more.push_back(std::move(name));
+    ++_size;
 }
 
 // ---- ReflectionInfo: the shared schema
@@ -136,76 +153,64 @@ struct ReflectionInfo::Handles
 namespace
 {
 
+// The implementations of one record's typed properties: up to InPlace of them in the block itself,
+// so that the block and its control block are one allocation.
 class BoundBlock
 {
 public:
-    BoundBlock(const std::vector<std::shared_ptr<const PropertyModel>>& models, CommandBase* command)
-        : _models(models), _impls(_allocator.allocate(models.size()))
+    static constexpr std::size_t InPlace = 8;
+
+    BoundBlock(std::shared_ptr<const void> keep, std::size_t count)
+        : _keep(std::move(keep)), _capacity(count),
+          _impls(count <= InPlace ? reinterpret_cast<ModelPropertyImpl*>(_inPlace)
+                                  : _allocator.allocate(count))
     {
-        try
-        {
-            for (; _count < _models.size(); ++_count)
-            {
-                new (_impls + _count) ModelPropertyImpl(*_models[_count], command);
-            }
-        }
-        catch (...)
-        {
-            Release();
-            throw;
-        }
     }
     BoundBlock(const BoundBlock&) = delete;
     BoundBlock& operator=(const BoundBlock&) = delete;
-    ~BoundBlock() { Release(); }
-
-    ModelPropertyImpl* At(std::size_t index) { return _impls + index; }
-
-private:
-    void Release()
+    ~BoundBlock()
     {
         while (_count > 0)
         {
             _impls[--_count].~ModelPropertyImpl();
         }
-        _allocator.deallocate(_impls, _models.size());
+        if (_capacity > InPlace)
+        {
+            _allocator.deallocate(_impls, _capacity);
+        }
     }
 
+    ModelPropertyImpl* Add(const PropertyModel& model, CommandBase* command)
+    {
+        ModelPropertyImpl* impl = new (_impls + _count) ModelPropertyImpl(model, command);
+        ++_count;
+        return impl;
+    }
+
+private:
+    std::shared_ptr<const void> _keep;
     std::allocator<ModelPropertyImpl> _allocator;
-    std::vector<std::shared_ptr<const PropertyModel>> _models;
-    ModelPropertyImpl* _impls;
+    std::size_t _capacity;
     std::size_t _count = 0;
+    alignas(ModelPropertyImpl) unsigned char _inPlace[InPlace * sizeof(ModelPropertyImpl)];
+    ModelPropertyImpl* _impls;
 };
 
-// The handles of the models, bound to the command; a handle-made model gives back its own handle.
-std::vector<PropertyBase> Bind(const std::vector<std::shared_ptr<const PropertyModel>>& models,
-                               CommandBase* command)
+bool IsTyped(const PropertyModel& model)
 {
-    std::vector<std::shared_ptr<const PropertyModel>> typed;
-    for (const std::shared_ptr<const PropertyModel>& model : models)
+    return dynamic_cast<const HandlePropertyModel*>(&model) == nullptr;
+}
+
+// The handle of one model: its own for a model made from a handle, else a new implementation in the
+// block, which a handle keeps alive with everything the block keeps.
+PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
+                      CommandBase* command)
+{
+    if (const auto* handled = dynamic_cast<const HandlePropertyModel*>(&model))
     {
-        if (dynamic_cast<const HandlePropertyModel*>(model.get()) == nullptr)
-        {
-            typed.push_back(model);
-        }
+        return handled->Handle();
     }
-    std::shared_ptr<BoundBlock> block =
-        typed.empty() ? nullptr : std::make_shared<BoundBlock>(typed, command);
-    std::vector<PropertyBase> handles;
-    std::size_t next = 0;
-    for (const std::shared_ptr<const PropertyModel>& model : models)
-    {
-        if (const auto* handled = dynamic_cast<const HandlePropertyModel*>(model.get()))
-        {
-            handles.push_back(handled->Handle());
-        }
-        else
-        {
-            handles.push_back(
-                ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->At(next++))));
-        }
-    }
-    return handles;
+    return ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->Add(model, command)));
 }
 
 } // namespace
@@ -387,20 +392,20 @@ ReflectionInfo::Handles& ReflectionInfo::Materialized() const
     {
         const CommandSchema& schema = Settled();
         auto handles = std::make_shared<Handles>();
-        std::vector<std::shared_ptr<const PropertyModel>> models = schema.Properties();
+        std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
+        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
+        {
+            typed += IsTyped(*property) ? 1 : 0;
+        }
+        const std::shared_ptr<BoundBlock> block =
+            typed == 0 ? nullptr : std::make_shared<BoundBlock>(_schema, typed);
+        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
+        {
+            handles->properties.AddProperty(HandleOf(*property, block, _command));
+        }
         if (schema.ReturnValue() != nullptr)
         {
-            models.push_back(std::shared_ptr<const PropertyModel>(_schema, schema.ReturnValue()));
-        }
-        std::vector<PropertyBase> bound = Bind(models, _command);
-        if (schema.ReturnValue() != nullptr)
-        {
-            handles->returnValue = bound.back();
-            bound.pop_back();
-        }
-        for (PropertyBase& property : bound)
-        {
-            handles->properties.AddProperty(std::move(property));
+            handles->returnValue = HandleOf(*schema.ReturnValue(), block, _command);
         }
         _handles = std::move(handles);
     }
@@ -413,7 +418,7 @@ void ReflectionInfo::AddHandle(const std::shared_ptr<const PropertyModel>& model
     {
         return;
     }
-    PropertyBase handle = Bind({model}, _command).front();
+    PropertyBase handle = HandleOf(*model, std::make_shared<BoundBlock>(model, 1), _command);
     if (isReturnValue)
     {
         _handles->returnValue = std::move(handle);
