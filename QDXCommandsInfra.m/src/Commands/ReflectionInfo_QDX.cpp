@@ -251,7 +251,20 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
     return *this;
 }
 
-ReflectionInfo::~ReflectionInfo() = default;
+ReflectionInfo::~ReflectionInfo()
+{
+    // A construction that nobody read still leaves its schema for the next one.
+    try
+    {
+        if (_schema && !_shared && !_offered && _schema->IsShareable())
+        {
+            QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
+        }
+    }
+    catch (...)
+    {
+    }
+}
 
 template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
 {
