@@ -51,7 +51,7 @@ void CommandSchema::AddProperty(std::shared_ptr<const PropertyModel> model)
         throw std::logic_error("Attempted to add a property with the same name (" + model->GetName() +
                                ") as a previously added property.");
     }
-    _optionalCount += model->IsOptional() ? 1 : 0;
+    _optionalCount += model->IsOptional() ? 1U : 0U;
     _properties.insert(position, model);
     _steps.push_back(Step{StepKind::Property, _registered.size()});
     _registered.push_back(std::move(model));
@@ -87,7 +87,7 @@ CommandSchema::Resolved CommandSchema::Resolve(const ArgumentList& list) const
         const PropertyModel* property = FindProperty(*name);
         resolved.properties.push_back(property);
         resolved.complete = resolved.complete && property != nullptr;
-        resolved.required += property != nullptr && !property->IsOptional() ? 1 : 0;
+        resolved.required += property != nullptr && !property->IsOptional() ? 1U : 0U;
     }
     return resolved;
 }

@@ -408,7 +408,7 @@ ReflectionInfo::Handles& ReflectionInfo::Materialized() const
         std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
         for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
         {
-            typed += IsTyped(*property) ? 1 : 0;
+            typed += IsTyped(*property) ? 1U : 0U;
         }
         const std::shared_ptr<BoundBlock> block =
             typed == 0 ? nullptr : std::make_shared<BoundBlock>(_schema, typed);
