@@ -37,6 +37,17 @@ const CommandSchema& EmptySchema()
     return empty;
 }
 
+// The property of the schema named as the other schema's property at that position; an options object
+// of the command's own class shares its schema, so the name need not be looked up.
+const PropertyModel* SameProperty(const CommandSchema& schema, const CommandSchema& other, std::size_t index)
+{
+    if (&schema == &other)
+    {
+        return schema.Properties()[index].get();
+    }
+    return schema.FindProperty(other.Properties()[index]->GetName());
+}
+
 const PropertyModel& ReturnModel(const CommandSchema& schema)
 {
     if (schema.ReturnValue() == nullptr)
@@ -658,18 +669,28 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     {
         CheckOptionsCommandName(*options);
         const ReflectionInfo& source = options->GetReflectionInfo();
+        std::shared_ptr<const CommandSchema> sourceHolder;
         std::shared_ptr<const CommandSchema> holder;
-        for (const std::shared_ptr<const PropertyModel>& property : source.View(holder).Properties())
+        const CommandSchema& sourceSchema = source.View(sourceHolder);
+        const CommandSchema& schema = View(holder);
+        const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
+        for (std::size_t index = 0; index < properties.size(); ++index)
         {
-            if (!property->IsOptional())
+            const PropertyModel& property = *properties[index];
+            if (!property.IsOptional())
             {
                 continue;
             }
             std::shared_ptr<WeakValue> value;
-            property->GetInto(source._command, value);
-            if (!value || !SetPropertyFrom(property->GetName(), value))
+            property.GetInto(source._command, value);
+            const PropertyModel* target = value ? SameProperty(schema, sourceSchema, index) : nullptr;
+            if (value && target == nullptr)
             {
-                throw std::logic_error("Unable to set property " + property->GetName() +
+                ThrowUnknownArgumentProperty(property.GetName());
+            }
+            if (!value || !target->SetFrom(_command, *value))
+            {
+                throw std::logic_error("Unable to set property " + property.GetName() +
                                        " from the options object\n");
             }
         }
@@ -813,19 +834,22 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
     std::shared_ptr<const CommandSchema> sourceHolder;
     std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& sourceSchema = source.View(sourceHolder);
     const CommandSchema& schema = View(holder);
-    for (const std::shared_ptr<const PropertyModel>& property : source.View(sourceHolder).Properties())
+    const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
+    for (std::size_t index = 0; index < properties.size(); ++index)
     {
-        if (!property->IsOutOrInOut())
+        const PropertyModel& property = *properties[index];
+        if (!property.IsOutOrInOut())
         {
             continue;
         }
-        const PropertyModel* target = schema.FindProperty(property->GetName());
+        const PropertyModel* target = SameProperty(schema, sourceSchema, index);
         if (target == nullptr)
         {
             throw std::logic_error("Property name mismatch");
         }
-        target->CopyFrom(_command, *property, source._command);
+        target->CopyFrom(_command, property, source._command);
     }
 }
 
