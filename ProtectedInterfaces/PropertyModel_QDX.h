@@ -67,6 +67,8 @@ public:
     virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
     virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
     virtual bool IsESPrimitive() const { return _registered.isESPrimitive; }
+    /// The handle a model was made from, when it was registered as a ready handle; else null.
+    virtual const PropertyBase* ReadyHandle() const { return nullptr; }
 
 protected:
     /// Rejects a name with a forbidden character, then a missing setter or getter.

@@ -38,9 +38,9 @@ bool HandlePropertyModel::SetFrom(CommandBase* /*command*/, const WeakValue& val
 void HandlePropertyModel::CopyFrom(CommandBase* /*command*/, const PropertyModel& source,
                                    const CommandBase* sourceCommand) const
 {
-    if (const auto* handled = dynamic_cast<const HandlePropertyModel*>(&source))
+    if (const PropertyBase* handle = source.ReadyHandle())
     {
-        _handle.SetFrom(handled->_handle);
+        _handle.SetFrom(*handle);
         return;
     }
     // The source is bound to its command only for this copy.

@@ -10,8 +10,6 @@ class HandlePropertyModel final : public PropertyModel
 public:
     explicit HandlePropertyModel(const PropertyBase& handle);
 
-    const PropertyBase& Handle() const { return _handle; }
-
     bool CanBeSetFrom(const WeakValue& value) const override;
     bool SetFrom(CommandBase* command, const WeakValue& value) const override;
     void CopyFrom(CommandBase* command, const PropertyModel& source,
@@ -21,6 +19,7 @@ public:
     QDXFunctionPointer GetGetterFunctionPointer() const override;
     QDXFunctionPointer GetSetterFunctionPointer() const override;
     bool IsESPrimitive() const override;
+    const PropertyBase* ReadyHandle() const override { return &_handle; }
 
 private:
     mutable PropertyBase _handle;

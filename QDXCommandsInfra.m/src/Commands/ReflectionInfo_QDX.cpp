@@ -209,7 +209,7 @@ private:
 
 bool IsTyped(const PropertyModel& model)
 {
-    return dynamic_cast<const HandlePropertyModel*>(&model) == nullptr;
+    return model.ReadyHandle() == nullptr;
 }
 
 // The handle of one model: its own for a model made from a handle, else a new implementation in the
@@ -217,9 +217,9 @@ bool IsTyped(const PropertyModel& model)
 PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
                       CommandBase* command)
 {
-    if (const auto* handled = dynamic_cast<const HandlePropertyModel*>(&model))
+    if (const PropertyBase* handle = model.ReadyHandle())
     {
-        return handled->Handle();
+        return *handle;
     }
     return ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->Add(model, command)));
 }
