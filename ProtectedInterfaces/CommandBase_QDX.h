@@ -5,6 +5,7 @@
 #include "MemberAccessors_QDX.h"
 #include "Nullable_QDX.h"
 #include "PropertyBase_QDX.h"
+#include "PropertyModel_QDX.h"
 #include "QDXExport_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StrongTypeOf_QDX.h"
@@ -283,13 +284,14 @@ private:
     virtual std::uint64_t SizeOfImpl() const;
 
     void Register(const PropertyBase& property);
-    void Register(PropertyBase&& property);
     static PropertyTexts ReturnValueTexts(std::wstring_view description,
                                           std::wstring_view detailedDescription);
     /// Throws when the exported accessors given are of the other kind than the strong type's.
     void CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
                          bool isReturnValue) const;
 
+    // Every property registration ends here. One that agrees with the class's shared schema is only
+    // compared with it; any other is checked and builds a property model.
     template <class T, class S>
     void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
                      PropertyBase::ArgRequirement requirement, typename PropertyAccessors<T>::Setter setter,
@@ -300,21 +302,30 @@ private:
                      typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form,
                      bool isReturnValue = false)
     {
-        const bool isESPrimitive = S::GetInstance().IsESPrimitive();
-        CheckExportForm(form, isESPrimitive, texts.name, isReturnValue);
-        Property<T, S> property(std::move(texts.name), texts.description, texts.detailedDescription, inOut,
-                                requirement, this, setter, getter, isESPrimitive ? primitiveSetter : nullptr,
-                                isESPrimitive ? primitiveGetter : nullptr,
-                                isESPrimitive ? nullptr : objectSetter,
-                                isESPrimitive ? nullptr : objectGetter, isESPrimitive);
-        if (isReturnValue)
+        const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+        const bool isESPrimitive = strongType.IsESPrimitive();
+        PropertyRegistration registration{
+            std::move(texts.name),
+            texts.description,
+            texts.detailedDescription,
+            inOut,
+            requirement,
+            &strongType,
+            reinterpret_cast<QDXFunctionPointer>(setter),
+            reinterpret_cast<QDXFunctionPointer>(getter),
+            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveSetter)
+                          : reinterpret_cast<QDXFunctionPointer>(objectSetter),
+            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveGetter)
+                          : reinterpret_cast<QDXFunctionPointer>(objectGetter),
+            isESPrimitive,
+            static_cast<int>(form)};
+        if (_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
-            GetReflectionInfo().RegisterReturnValue(std::move(property));
+            return;
         }
-        else
-        {
-            Register(std::move(property));
-        }
+        CheckExportForm(form, isESPrimitive, registration.name, isReturnValue);
+        _reflectionInfo.RegisterModel(std::make_shared<TypedPropertyModel<T, S>>(registration),
+                                      isReturnValue);
     }
 
     ReflectionInfo _reflectionInfo;

@@ -40,6 +40,8 @@ public:
     }
 
     bool HasValue() const { return _hasValue; }
+    /// The value in place, or null when there is none.
+    const T* TryGet() const { return _hasValue ? &_value : nullptr; }
 
     bool GetValue(T& out) const
     {

@@ -15,7 +15,10 @@
 #include <vector>
 
 class CommandBase;
+class CommandSchema;
 class IDocumentationFormatter;
+class PropertyModel;
+struct PropertyRegistration;
 class WeakValue;
 
 /// One signature of a command: the names of its arguments in order and an optional conversion function
@@ -24,28 +27,58 @@ class QDX_API ArgumentList
 {
 public:
     using ConversionFunction = void (*)(CommandBase*);
-    using ConstIterator = std::vector<std::string>::const_iterator;
+    using ConstIterator = const std::string*;
 
     ArgumentList();
-    /// The names in order, stored with one allocation.
     ArgumentList(std::initializer_list<std::string> names);
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
-    int GetSize() const { return static_cast<int>(_names.size()); }
-    ConstIterator Begin() const { return _names.begin(); }
-    ConstIterator End() const { return _names.end(); }
+    int GetSize() const { return static_cast<int>(_size); }
+    ConstIterator Begin() const { return Names(); }
+    ConstIterator End() const { return Names() + _size; }
 
 private:
-    std::vector<std::string> _names;
+    // A command builds its signatures on every construction: a few names are kept in place, and
+    // only a longer list moves to the heap.
+    static constexpr std::size_t InPlace = 4;
+
+    const std::string* Names() const { return _more.empty() ? _inPlace : _more.data(); }
+
+    std::string _inPlace[InPlace];
+    std::vector<std::string> _more;
+    std::size_t _size;
     ConversionFunction _conversionFunction;
+};
+
+/// How the arguments of a call meet one signature: they fit, there are too many or too few, or the
+/// argument at a position cannot be set to its property.
+struct SignatureFit
+{
+    enum class Outcome
+    {
+        Fits,
+        TooMany,
+        TooFew,
+        Mismatch
+    };
+    Outcome outcome = Outcome::Fits;
+    /// The number of the signature's required properties.
+    std::size_t required = 0;
+    /// For a mismatch: the position of the argument, and the documentation name of its property's type
+    /// (empty when the name is no property).
+    std::size_t argument = 0;
+    std::string expectedTypeDocName;
 };
 
 /// The reflection record a command fills in its constructor. At call time it applies a trailing
 /// options object, picks the one signature the other arguments fit, sets that signature's properties
 /// and runs its conversion function; after the run it copies output values into the options object.
+///
+/// Everything but the command is kept in a schema that the objects of one command class share: a
+/// construction that registers as an earlier one did only compares its registrations with it.
 class QDX_API ReflectionInfo
 {
 public:
@@ -63,16 +96,13 @@ public:
     void RegisterCommandInfo(std::string name, std::wstring_view description,
                              DetailedDescriptionFunction detailedDescriptionFunction);
     void Register(const PropertyBase& property);
-    void Register(PropertyBase&& property);
     /// Stores the function in the list, checks that its names are properties with the optional ones
     /// last, and appends a copy.
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction function);
     /// The same for a list the caller no longer needs: it is moved in instead of copied.
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction function);
     void RegisterReturnValue(const PropertyBase& property);
-    void RegisterReturnValue(PropertyBase&& property);
     void RegisterEnumInfo(const EnumInfo& info);
-    void RegisterEnumInfo(EnumInfo&& info);
 
     /// Empty pointers in the arguments are rejected with std::invalid_argument naming their position.
     void SetPropertiesFrom(const Arguments& arguments);
@@ -80,25 +110,32 @@ public:
     /// Writes into the options object passed last, if any; the vector itself is left unchanged.
     void CopyOutAndInOutValuesInto(Arguments& arguments) const;
     void SetOutAndInOutPropertiesFrom(const ReflectionInfo& source);
+    /// The value of the named property, by name as PropertyManager does, without building handles.
+    bool SetPropertyFrom(const std::string& name, const std::shared_ptr<const WeakValue>& value);
+    void GetPropertyValue(const std::string& name, std::shared_ptr<WeakValue>& value) const;
+    /// How the arguments (without an options object) meet the signature of that index; reads only.
+    SignatureFit FitSignature(int signatureIndex, const Arguments& arguments, std::size_t count) const;
 
     /// Throws std::logic_error while no name is registered.
     const std::string& GetName() const;
-    const std::wstring& GetDescription() const { return _description.Get(); }
+    const std::wstring& GetDescription() const;
     std::wstring GetDetailedDescription(const IDocumentationFormatter& formatter) const;
-    const PropertyManager& GetProperties() const { return _properties; }
-    PropertyManager& GetProperties() { return _properties; }
+    /// Handles bound to this record's command, made on first use. Changing the properties through the
+    /// mutable form makes them the record's properties from then on.
+    const PropertyManager& GetProperties() const;
+    PropertyManager& GetProperties();
 
-    SignatureIterator BeginArgLists() const { return _signatures.begin(); }
-    SignatureIterator EndArgLists() const { return _signatures.end(); }
-    int GetNumberOfSignatures() const { return static_cast<int>(_signatures.size()); }
-    EnumIterator BeginEnums() const { return _enums.begin(); }
-    EnumIterator EndEnums() const { return _enums.end(); }
-    int GetNumberOfEnums() const { return static_cast<int>(_enums.size()); }
+    SignatureIterator BeginArgLists() const;
+    SignatureIterator EndArgLists() const;
+    int GetNumberOfSignatures() const;
+    EnumIterator BeginEnums() const;
+    EnumIterator EndEnums() const;
+    int GetNumberOfEnums() const;
 
     bool IsPropertyUsedInSignatures(const std::string& name) const;
     bool ContainsOptionalProperties() const;
-    bool ReturnValueSpecified() const { return _returnValueSpecified; }
-    bool ReturnsVoid() const { return _returnsVoid; }
+    bool ReturnValueSpecified() const;
+    bool ReturnsVoid() const { return !ReturnValueSpecified(); }
 
     /// False, and the pointer untouched, when the command returns nothing.
     bool GetReturnValue(std::shared_ptr<WeakValue>& value) const;
@@ -111,6 +148,9 @@ public:
     PropertyBase::FunctionPointer GetReturnValueGetterFunctionPointer() const;
 
 private:
+    friend class CommandBase;
+    struct Handles;
+
     // A view of the leading part of an argument vector: matching never copies the vector.
     struct ArgumentRange
     {
@@ -118,23 +158,47 @@ private:
         std::size_t size;
     };
 
-    bool ArgumentsMatchSignature(ArgumentRange arguments, const ArgumentList& signature);
+    // The registration funnel of CommandBase: a registration that agrees with the shared schema is
+    // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
+    bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
+    void RegisterModel(std::shared_ptr<const PropertyModel> model, bool isReturnValue);
+    bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
+                           const std::vector<std::string>* subset);
+    void RegisterEnumeration(EnumInfo info, std::string propertyName);
+    bool HasProperty(const std::string& name) const;
+    /// The type name of a property, for the checks of enumerated values; "int" for a return value of
+    /// that type.
+    std::string PropertyTypeName(const std::string& name) const;
+
+    template <class Agrees> bool Replay(Agrees agrees);
+    CommandSchema& Own();
+    /// The schema of what this record registered so far. Publishing offers an own schema to the class's
+    /// variants; registration's own checks read without it, so that no half-built schema is offered.
+    const CommandSchema& Settled(bool publish = true) const;
+    /// The same with the properties as the handed-out handles have them, once those were handed out.
+    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
+    void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
+    Handles& Materialized() const;
+
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
     CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;
-    void ReserveSignatures();
+    /// True when the signature agrees with the shared schema; otherwise checks it for appending.
+    bool ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function);
 
-    std::string _name;
-    QDXCommandsNamespace::SharedText _description;
-    DetailedDescriptionFunction _detailedDescriptionFunction;
-    PropertyManager _properties;
-    bool _returnValueSpecified;
-    bool _returnsVoid;
-    PropertyBase _returnValue;
-    std::vector<ArgumentList> _signatures;
+    mutable std::shared_ptr<CommandSchema> _schema;
+    /// The steps of a shared schema this record has made; the schema is not changed while shared.
+    mutable std::size_t _replayed;
+    mutable bool _shared;
+    /// Whether this record's own schema was offered to the cache since it last changed.
+    mutable bool _offered;
+    /// The schemas kept for the class that registers, known from the first registration.
+    std::vector<std::shared_ptr<CommandSchema>>* _variants;
     CommandBase* _command;
-    std::vector<EnumInfo> _enums;
+    mutable std::shared_ptr<Handles> _handles;
+    /// Set once the mutable properties were handed out: the handles are then what the record has.
+    bool _detached;
 };

@@ -300,8 +300,26 @@ template <class T> bool StrongType<T>::GetImplBaseAlgorithm(const WeakValue& val
     return true;
 }
 
+namespace Detail
+{
+// A result of a small plain type travels inside its WeakValue: one allocation instead of two.
+template <class T>
+constexpr bool TravelsInline = std::is_trivially_copyable<T>::value && sizeof(T) <= WeakValue::InlineCapacity
+                               && alignof(T) <= 8;
+
+template <class T> void* HeapCopy(const void* value)
+{
+    return new T(*static_cast<const T*>(value));
+}
+} // namespace Detail
+
 template <class T> std::shared_ptr<WeakValue> StrongType<T>::CreateWeakValueImpl(const T& value) const
 {
+    if constexpr (Detail::TravelsInline<T>)
+    {
+        return std::make_shared<WeakValue>(WeakValue::InlineCopy{&value, sizeof(T), &Detail::HeapCopy<T>},
+                                           GetRootName());
+    }
     std::unique_ptr<T> copy(new T(value));
     void* data = copy.get();
     std::shared_ptr<WeakValue> wrapped = std::make_shared<WeakValue>(data, GetRootName(), true);

@@ -3,6 +3,7 @@
 
 #include "QDXExport_QDX.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,17 @@ public:
     WeakValue(void*& data, const std::string& typeName, bool ownsData);
     /// Never throws: a value whose type cannot free it stays allocated.
     ~WeakValue();
+
+    /// A small value kept inside the WeakValue itself, so that the value and the WeakValue are one
+    /// allocation. It is owned; ReleaseData hands out a heap copy made by the given function.
+    struct InlineCopy
+    {
+        const void* value;
+        std::size_t size;
+        void* (*heapCopy)(const void* value);
+    };
+    static constexpr std::size_t InlineCapacity = 16;
+    WeakValue(const InlineCopy& copy, const std::string& typeName);
 
     WeakValue(const WeakValue&) = delete;
     WeakValue& operator=(const WeakValue&) = delete;
@@ -44,9 +56,13 @@ public:
     static const std::string& GetNullableName();
 
 private:
+    bool IsInline() const { return _data == static_cast<const void*>(_inline); }
+
     void* _data;
     std::string _typeName;
     bool _ownsData;
+    alignas(8) unsigned char _inline[InlineCapacity];
+    void* (*_heapCopy)(const void* value);
 
     static const std::string _vectorName;
     static const std::string _nullableName;

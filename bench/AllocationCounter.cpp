@@ -9,10 +9,12 @@ namespace
 
 // Benchmarks run on one thread; a plain counter keeps the measuring cheap.
 std::size_t allocationCount = 0;
+std::size_t allocatedBytes = 0;
 
 void* CountedAllocate(std::size_t size)
 {
     ++allocationCount;
+    allocatedBytes += size;
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr)
     {
@@ -24,6 +26,7 @@ void* CountedAllocate(std::size_t size)
 void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment)
 {
     ++allocationCount;
+    allocatedBytes += size;
     const std::size_t align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -40,6 +43,11 @@ void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment)
 std::size_t QDXBench::AllocationCount()
 {
     return allocationCount;
+}
+
+std::size_t QDXBench::AllocatedBytes()
+{
+    return allocatedBytes;
 }
 
 void* operator new(std::size_t size)

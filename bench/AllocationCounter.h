@@ -11,9 +11,11 @@ namespace QDXBench
 
 /// Every operator new of the process (the library's included) since the binary started.
 std::size_t AllocationCount();
+/// The bytes those allocations asked for.
+std::size_t AllocatedBytes();
 
-/// Counts the allocations made between construction and Report() and stores them as the counter
-/// `name`, averaged over the benchmark's iterations:
+/// Counts the allocations made between construction and Report() and the bytes they asked for, and
+/// stores them as the counters `name` and "bytes/call", averaged over the benchmark's iterations:
 ///
 ///     AllocationMeter meter;
 ///     for (auto _ : state) { ... }
@@ -21,16 +23,19 @@ std::size_t AllocationCount();
 class AllocationMeter
 {
 public:
-    AllocationMeter() : _start(AllocationCount()) {}
+    AllocationMeter() : _start(AllocationCount()), _startBytes(AllocatedBytes()) {}
 
     void Report(benchmark::State& state, const std::string& name = "allocs/call") const
     {
         state.counters[name] = benchmark::Counter(static_cast<double>(AllocationCount() - _start),
                                                   benchmark::Counter::kAvgIterations);
+        state.counters["bytes/call"] = benchmark::Counter(static_cast<double>(AllocatedBytes() - _startBytes),
+                                                          benchmark::Counter::kAvgIterations);
     }
 
 private:
     std::size_t _start;
+    std::size_t _startBytes;
 };
 
 } // namespace QDXBench

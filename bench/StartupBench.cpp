@@ -14,7 +14,8 @@
 namespace
 {
 
-constexpr int ExtensionCount = 1000;
+// The number of extensions the next module made for the registration benchmark registers.
+int extensionCount = 0;
 constexpr int EnumeratedCount = 100;
 
 // One class serves every extension: the prototypes differ by name, which is all a module reads of them.
@@ -30,7 +31,7 @@ std::shared_ptr<CommandBase> ConstructEnumerated()
 
 void InitializeManyExtensions(QDXStrongModule& module)
 {
-    for (int index = 0; index < ExtensionCount; ++index)
+    for (int index = 0; index < extensionCount; ++index)
     {
         module.Register(Sample::AddCommand("add" + std::to_string(index)), &ConstructAddLike);
     }
@@ -45,11 +46,13 @@ void InitializeEnumerated(QDXStrongModule& module)
 }
 
 // Registration fills process-wide maps that only the destruction of the last module empties, so each
-// iteration builds its module untimed, announces its 1,000 extensions timed and destroys it untimed.
-void BM_RegisterCommandInfoWithApp(benchmark::State& state)
+// iteration builds its module untimed, announces its extensions timed and destroys it untimed.
+void RegisterCommandInfoWithApp(benchmark::State& state, int count)
 {
     QDXBench::InstallSilentApplication();
+    extensionCount = count;
     std::size_t allocations = 0;
+    std::size_t bytes = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -57,6 +60,7 @@ void BM_RegisterCommandInfoWithApp(benchmark::State& state)
                                                         &InitializeManyExtensions, nullptr);
         module->Initialize();
         const std::size_t start = QDXBench::AllocationCount();
+        const std::size_t startBytes = QDXBench::AllocatedBytes();
         state.ResumeTiming();
         for (auto extension = module->ExtensionsBegin(); extension != module->ExtensionsEnd(); ++extension)
         {
@@ -64,15 +68,32 @@ void BM_RegisterCommandInfoWithApp(benchmark::State& state)
         }
         state.PauseTiming();
         allocations += QDXBench::AllocationCount() - start;
+        bytes += QDXBench::AllocatedBytes() - startBytes;
         module.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * ExtensionCount);
-    state.counters["allocs/extension"] = benchmark::Counter(static_cast<double>(allocations) / ExtensionCount,
+    state.SetItemsProcessed(state.iterations() * extensionCount);
+    state.counters["allocs/extension"] = benchmark::Counter(static_cast<double>(allocations) / extensionCount,
                                                             benchmark::Counter::kAvgIterations);
+    state.counters["bytes/extension"] =
+        benchmark::Counter(static_cast<double>(bytes) / extensionCount, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RegisterCommandInfoWithApp)
+
+void BM_RegisterCommandInfoWithApp1000(benchmark::State& state)
+{
+    RegisterCommandInfoWithApp(state, 1000);
+}
+BENCHMARK(BM_RegisterCommandInfoWithApp1000)
     ->Name("Startup/RegisterCommandInfoWithApp_x1000")
+    ->Unit(benchmark::kMillisecond);
+
+// Ten times as many: the time per extension stays the same when the growth is linear.
+void BM_RegisterCommandInfoWithApp10000(benchmark::State& state)
+{
+    RegisterCommandInfoWithApp(state, 10000);
+}
+BENCHMARK(BM_RegisterCommandInfoWithApp10000)
+    ->Name("Startup/RegisterCommandInfoWithApp_x10000")
     ->Unit(benchmark::kMillisecond);
 
 void BM_GetJSCodeToExecute(benchmark::State& state)

@@ -87,6 +87,24 @@ TEST(WeakValue, ReleaseDataHandsOffOwnershipOnce)
     delete static_cast<int*>(released);
 }
 
+TEST(WeakValue, ASmallValueKeptInsideHandsOffAHeapCopy)
+{
+    const int five = 5;
+    const auto value = std::make_shared<WeakValue>(
+        WeakValue::InlineCopy{&five, sizeof(five),
+                              [](const void* v) -> void* { return new int(*static_cast<const int*>(v)); }},
+        "int");
+    EXPECT_TRUE(value->OwnsData());
+    EXPECT_EQ(*static_cast<const int*>(value->GetData()), 5);
+    void* released = value->ReleaseData();
+    EXPECT_FALSE(value->OwnsData());
+    EXPECT_EQ(value->GetData(), released);
+    EXPECT_EQ(*static_cast<int*>(released), 5);
+    EXPECT_EQ(MessageOf<std::logic_error>([&] { value->ReleaseData(); }),
+              "Attempted to release unowned data from WeakValue");
+    delete static_cast<int*>(released);
+}
+
 TEST(WeakValue, TypedAccessLooksThroughOneElementVectors)
 {
     MinimalStrongType type("WeakValueTestInt");

@@ -17,17 +17,6 @@
 
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 
-namespace
-{
-
-const std::string& ApplicationGetterName()
-{
-    static const std::string name("GetApplicationCollection");
-    return name;
-}
-
-} // namespace
-
 CommandBase::CommandBase() : _reflectionInfo(this) {}
 
 CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
@@ -164,7 +153,7 @@ void CommandBase::PrintMessage(std::wstring text)
 IQDXApplicationCoreServices* CommandBase::GetApplication()
 {
     auto found = QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXApplicationCoreServices>(
-        ApplicationGetterName());
+        QDXCommandsNamespace::Internal::ApplicationCollectionGetter().Get());
     if (found.hasGetter)
     {
         _applicationCollection = std::move(found.collection);
@@ -212,11 +201,6 @@ void CommandBase::Register(const PropertyBase& property)
     GetReflectionInfo().Register(property);
 }
 
-void CommandBase::Register(PropertyBase&& property)
-{
-    GetReflectionInfo().Register(std::move(property));
-}
-
 CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring_view description,
                                                          std::wstring_view detailedDescription)
 {
@@ -250,9 +234,13 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     QDXCommandsNamespace::Nullable<std::vector<std::string>> subset)
 {
     ReflectionInfo& reflection = GetReflectionInfo();
-    const PropertyManager& properties = reflection.GetProperties();
+    const std::vector<std::string>* subsetNames = subset.TryGet();
+    if (reflection.ReplayEnumeration(propertyName, values, subsetNames))
+    {
+        return;
+    }
     const bool isReturnValue = propertyName == "returnValue";
-    if (!isReturnValue && properties.Find(propertyName) == properties.End())
+    if (!isReturnValue && !reflection.HasProperty(propertyName))
     {
         throw std::invalid_argument("Attempted to register value for an unregistered property.");
     }
@@ -260,9 +248,8 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     static const std::string& intName = QDXCommandsNamespace::IntType::GetName();
     static const std::string nullableIntName = WeakValue::GetNullableName() + intName;
     static const std::string vectorOfIntName = WeakValue::GetVectorName() + intName;
-    if (!isReturnValue || reflection.GetReturnValueTypeName() != intName)
     {
-        const std::string typeName = properties.GetPropertyStrongTypeName(propertyName);
+        const std::string typeName = reflection.PropertyTypeName(propertyName);
         if (typeName != intName && typeName != nullableIntName && typeName != vectorOfIntName)
         {
             throw std::invalid_argument("Attempted to register a property (" + propertyName + ") of type " +
@@ -289,5 +276,5 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     {
         published.AddValue(name, values.GetValue(name));
     }
-    reflection.RegisterEnumInfo(std::move(published));
+    reflection.RegisterEnumeration(std::move(published), propertyName);
 }

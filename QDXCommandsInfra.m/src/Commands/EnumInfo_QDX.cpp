@@ -22,6 +22,11 @@ int EnumInfo::AddValue(const std::string& name, int value)
     {
         throw std::logic_error("Duplicate input value. THe input value must be unique");
     }
+    // Commands fill a set of a few values on every construction: grow once for them.
+    if (_values.empty())
+    {
+        _values.reserve(8);
+    }
     _values.emplace_back(name, value);
     return static_cast<int>(_values.size() - 1);
 }

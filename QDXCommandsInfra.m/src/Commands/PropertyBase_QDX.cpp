@@ -179,17 +179,15 @@ const WeakValue& Checked(const std::shared_ptr<const WeakValue>& value, const st
 PropertyImplBase::PropertyImplBase(std::string name, std::wstring_view description,
                                    std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
                                    PropertyBase::ArgRequirement requirement)
-    : _name(CheckedPropertyName(std::move(name))), _description(description),
-      _detailedDescription(detailedDescription), _requirement(requirement), _inOut(inOut)
+    : _own{CheckedPropertyName(std::move(name)), QDXCommandsNamespace::SharedText(description),
+           QDXCommandsNamespace::SharedText(detailedDescription), requirement, inOut},
+      _descriptor(&_own)
 {
 }
+
+PropertyImplBase::PropertyImplBase(const PropertyDescriptor& descriptor) : _descriptor(&descriptor) {}
 
 PropertyImplBase::~PropertyImplBase() = default;
-
-void PropertyImplBase::ThrowMissingAccessor() const
-{
-    throw std::logic_error("The property " + _name + " needs both a setter and a getter.");
-}
 
 const StrongTypeBase& PropertyImplBase::GetStrongTypeInstance() const
 {
@@ -218,7 +216,7 @@ bool PropertyImplBase::IsESPrimitive() const
 
 bool PropertyImplBase::CanBeSetFrom(const std::shared_ptr<const WeakValue>& value) const
 {
-    return CanBeSetFromImpl(Checked(value, _name));
+    return CanBeSetFromImpl(Checked(value, GetName()));
 }
 
 bool PropertyImplBase::CanBeSetFrom(const WeakValue& value) const
@@ -228,7 +226,7 @@ bool PropertyImplBase::CanBeSetFrom(const WeakValue& value) const
 
 bool PropertyImplBase::SetFrom(const std::shared_ptr<const WeakValue>& value)
 {
-    return SetFromImpl(Checked(value, _name));
+    return SetFromImpl(Checked(value, GetName()));
 }
 
 bool PropertyImplBase::SetFrom(const WeakValue& value)

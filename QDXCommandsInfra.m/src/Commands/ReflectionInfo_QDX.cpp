@@ -3,11 +3,16 @@
 #include "ReflectionInfo_QDX.h"
 
 #include "CommandBase_QDX.h"
+#include "Commands/CommandSchema_QDX.h"
+#include "Commands/HandlePropertyModel_QDX.h"
+#include "Commands/SchemaCache_QDX.h"
+#include "Property_QDX.h"
 #include "QDXContract_QDX.h"
 #include "TypedValues/NameRules_QDX.h"
 #include "VRMError.h"
 #include "WeakValue_QDX.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,32 +31,203 @@ const std::string& OptionsTypeName()
 
 const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\n";
 
+const CommandSchema& EmptySchema()
+{
+    static const CommandSchema empty{};
+    return empty;
+}
+
+// The property of the schema named as the other schema's property at that position; an options object
+// of the command's own class shares its schema, so the name need not be looked up.
+const PropertyModel* SameProperty(const CommandSchema& schema, const CommandSchema& other, std::size_t index)
+{
+    if (&schema == &other)
+    {
+        return schema.Properties()[index].get();
+    }
+    return schema.FindProperty(other.Properties()[index]->GetName());
+}
+
+const PropertyModel& ReturnModel(const CommandSchema& schema)
+{
+    if (schema.ReturnValue() == nullptr)
+    {
+        throw std::logic_error("Attempted to use uninitialized PropertyBase object.");
+    }
+    return *schema.ReturnValue();
+}
+
+[[noreturn]] void ThrowUnknownArgumentProperty(const std::string& name)
+{
+    throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
+}
+
+// The one walk over a signature that both matching and its explanation take. Matching reports a name
+// that is no property as PropertyManager does; an explanation counts it as a misfit.
+SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
+                 const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining)
+{
+    SignatureFit fit;
+    fit.required = resolved.required;
+    if (!resolved.complete && !explaining)
+    {
+        for (const PropertyModel* property : resolved.properties)
+        {
+            if (property == nullptr)
+            {
+                QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
+            }
+        }
+    }
+    const auto size = resolved.properties.size();
+    if (count > size)
+    {
+        fit.outcome = SignatureFit::Outcome::TooMany;
+        return fit;
+    }
+    if (count < resolved.required)
+    {
+        fit.outcome = SignatureFit::Outcome::TooFew;
+        return fit;
+    }
+    ArgumentList::ConstIterator name = signature.Begin();
+    for (std::size_t index = 0; index < count; ++index, ++name)
+    {
+        const PropertyModel* property = resolved.properties[index];
+        if (property == nullptr && !explaining)
+        {
+            ThrowUnknownArgumentProperty(*name);
+        }
+        if (property == nullptr || !arguments[index] || !property->CanBeSetFrom(*arguments[index]))
+        {
+            fit.outcome = SignatureFit::Outcome::Mismatch;
+            fit.argument = index;
+            if (explaining && property != nullptr)
+            {
+                fit.expectedTypeDocName = property->GetStrongTypeInstance().GetDocName(false);
+            }
+            return fit;
+        }
+    }
+    return fit;
+}
+
 } // namespace
 
 // ---- ArgumentList
 
-ArgumentList::ArgumentList() : _conversionFunction(nullptr) {}
+ArgumentList::ArgumentList() : _size(0), _conversionFunction(nullptr) {}
 
-ArgumentList::ArgumentList(std::initializer_list<std::string> names)
-    : _names(names), _conversionFunction(nullptr)
+ArgumentList::ArgumentList(std::initializer_list<std::string> names) : ArgumentList()
 {
+    for (const std::string& name : names)
+    {
+        AddArgument(name);
+    }
 }
 
 void ArgumentList::AddArgument(const std::string& name)
 {
-    _names.push_back(name);
+    AddArgument(std::string(name));
 }
 
 void ArgumentList::AddArgument(std::string&& name)
 {
-    _names.push_back(std::move(name));
+    if (_size < InPlace)
+    {
+        _inPlace[_size++] = std::move(name);
+        return;
+    }
+    if (_more.empty())
+    {
+        _more.reserve(2 * InPlace);
+        for (std::string& inPlace : _inPlace)
+        {
+            _more.push_back(std::move(inPlace));
+        }
+    }
+    _more.push_back(std::move(name));
+    ++_size;
 }
 
-// ---- ReflectionInfo: registration
+// ---- ReflectionInfo: the shared schema
+
+/// Handles bound to the record's command, made when someone asks for PropertyBase objects. The typed
+/// properties' implementations live in one array; a handle that outlives the command keeps the array
+/// and the models alive, so it can still be copied and destroyed.
+struct ReflectionInfo::Handles
+{
+    PropertyManager properties;
+    PropertyBase returnValue;
+};
+
+namespace
+{
+
+// The implementations of one record's typed properties: up to InPlace of them in the block itself,
+// so that the block and its control block are one allocation.
+class BoundBlock
+{
+public:
+    static constexpr std::size_t InPlace = 8;
+
+    BoundBlock(std::shared_ptr<const void> keep, std::size_t count)
+        : _keep(std::move(keep)), _capacity(count),
+          _impls(count <= InPlace ? reinterpret_cast<ModelPropertyImpl*>(_inPlace)
+                                  : _allocator.allocate(count))
+    {
+    }
+    BoundBlock(const BoundBlock&) = delete;
+    BoundBlock& operator=(const BoundBlock&) = delete;
+    ~BoundBlock()
+    {
+        while (_count > 0)
+        {
+            _impls[--_count].~ModelPropertyImpl();
+        }
+        if (_capacity > InPlace)
+        {
+            _allocator.deallocate(_impls, _capacity);
+        }
+    }
+
+    ModelPropertyImpl* Add(const PropertyModel& model, CommandBase* command)
+    {
+        ModelPropertyImpl* impl = new (_impls + _count) ModelPropertyImpl(model, command);
+        ++_count;
+        return impl;
+    }
+
+private:
+    std::shared_ptr<const void> _keep;
+    std::allocator<ModelPropertyImpl> _allocator;
+    std::size_t _capacity;
+    std::size_t _count = 0;
+    alignas(ModelPropertyImpl) unsigned char _inPlace[InPlace * sizeof(ModelPropertyImpl)];
+    ModelPropertyImpl* _impls;
+};
+
+bool IsTyped(const PropertyModel& model)
+{
+    return model.ReadyHandle() == nullptr;
+}
+
+// The handle of one model: its own for a model made from a handle, else a new implementation in the
+// block, which a handle keeps alive with everything the block keeps.
+PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
+                      CommandBase* command)
+{
+    if (const PropertyBase* handle = model.ReadyHandle())
+    {
+        return *handle;
+    }
+    return ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->Add(model, command)));
+}
+
+} // namespace
 
 ReflectionInfo::ReflectionInfo(CommandBase* command)
-    : _detailedDescriptionFunction(nullptr), _returnValueSpecified(false), _returnsVoid(true),
-      _command(command)
+    : _replayed(0), _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
 {
     if (command == nullptr)
     {
@@ -59,27 +235,275 @@ ReflectionInfo::ReflectionInfo(CommandBase* command)
     }
 }
 
-ReflectionInfo::ReflectionInfo(const ReflectionInfo& other) = default;
-ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other) = default;
-ReflectionInfo::~ReflectionInfo() = default;
+ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
+    : _schema(other._shared || !other._schema ? other._schema
+                                              : other._schema->Prefix(other._schema->StepCount())),
+      _replayed(other._replayed), _shared(other._shared), _offered(other._offered),
+      _variants(other._variants), _command(other._command),
+      _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr),
+      _detached(other._detached)
+{
+}
+
+ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
+{
+    if (this != &other)
+    {
+        ReflectionInfo copy(other);
+        std::swap(_schema, copy._schema);
+        std::swap(_replayed, copy._replayed);
+        std::swap(_shared, copy._shared);
+        std::swap(_offered, copy._offered);
+        std::swap(_variants, copy._variants);
+        std::swap(_command, copy._command);
+        std::swap(_handles, copy._handles);
+        std::swap(_detached, copy._detached);
+    }
+    return *this;
+}
+
+ReflectionInfo::~ReflectionInfo()
+{
+    // A construction that nobody read still leaves its schema for the next one.
+    try
+    {
+        if (_schema && !_shared && !_offered && _schema->IsShareable())
+        {
+            QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
+        }
+    }
+    catch (...)
+    {
+    }
+}
+
+template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
+{
+    using QDXCommandsNamespace::Internal::SchemaVariantsOf;
+    if (!_schema)
+    {
+        _variants = &SchemaVariantsOf(typeid(*_command));
+        const std::vector<std::shared_ptr<CommandSchema>>& variants = *_variants;
+        if (variants.empty())
+        {
+            _schema = std::make_shared<CommandSchema>();
+            _offered = false;
+            return false;
+        }
+        _schema = variants.front();
+        _shared = true;
+        _replayed = 0;
+    }
+    if (!_shared)
+    {
+        return false;
+    }
+    if (agrees(*_schema, _replayed))
+    {
+        if (_replayed++ == 0)
+        {
+            QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+        }
+        return true;
+    }
+    // Another variant that was built the same way so far may take this registration.
+    if (!_handles)
+    {
+        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
+        {
+            if (variant != _schema && agrees(*variant, _replayed) && variant->SamePrefix(*_schema, _replayed))
+            {
+                _schema = variant;
+                if (_replayed++ == 0)
+                {
+                    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+                }
+                return true;
+            }
+        }
+    }
+    _schema = _schema->Prefix(_replayed);
+    _shared = false;
+    _offered = false;
+    return false;
+}
+
+CommandSchema& ReflectionInfo::Own()
+{
+    if (!_schema)
+    {
+        _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
+        _schema = std::make_shared<CommandSchema>();
+    }
+    else if (_shared)
+    {
+        _schema = _schema->Prefix(_replayed);
+        _shared = false;
+    }
+    _offered = false;
+    return *_schema;
+}
+
+const CommandSchema& ReflectionInfo::Settled(bool publish) const
+{
+    if (!_schema)
+    {
+        return EmptySchema();
+    }
+    if (_shared)
+    {
+        if (_replayed == _schema->StepCount())
+        {
+            return *_schema;
+        }
+        // Fewer registrations than the shared schema holds: a variant of exactly these, or a prefix.
+        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
+        {
+            if (variant->StepCount() == _replayed && variant->SamePrefix(*_schema, _replayed))
+            {
+                _schema = variant;
+                return *_schema;
+            }
+        }
+        _schema = _schema->Prefix(_replayed);
+        _shared = false;
+        _offered = false;
+    }
+    if (_offered || !publish)
+    {
+        return *_schema;
+    }
+    _offered = true;
+    if (_schema->IsShareable())
+    {
+        // From now on the schema is shared; a later registration of this record copies it first.
+        QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
+        _shared = true;
+        _replayed = _schema->StepCount();
+    }
+    return *_schema;
+}
+
+const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
+{
+    const CommandSchema& settled = Settled(publish);
+    if (!_detached)
+    {
+        return settled;
+    }
+    // The handles were handed out for changing: the record's properties are what they are now.
+    auto rebuilt = std::make_shared<CommandSchema>();
+    if (settled.HasName())
+    {
+        rebuilt->SetInfo(settled.Name(), settled.Description(), settled.DetailedDescriptionFunction());
+    }
+    for (PropertyManager::ConstIterator entry = _handles->properties.Begin();
+         entry != _handles->properties.End(); ++entry)
+    {
+        rebuilt->AddProperty(std::make_shared<HandlePropertyModel>(entry->second));
+    }
+    for (const ArgumentList& signature : settled.Signatures())
+    {
+        rebuilt->AddSignature(signature);
+    }
+    holder = rebuilt;
+    return *rebuilt;
+}
+
+ReflectionInfo::Handles& ReflectionInfo::Materialized() const
+{
+    if (!_handles)
+    {
+        const CommandSchema& schema = Settled();
+        auto handles = std::make_shared<Handles>();
+        std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
+        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
+        {
+            typed += IsTyped(*property) ? 1U : 0U;
+        }
+        const std::shared_ptr<BoundBlock> block =
+            typed == 0 ? nullptr : std::make_shared<BoundBlock>(_schema, typed);
+        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
+        {
+            handles->properties.AddProperty(HandleOf(*property, block, _command));
+        }
+        if (schema.ReturnValue() != nullptr)
+        {
+            handles->returnValue = HandleOf(*schema.ReturnValue(), block, _command);
+        }
+        _handles = std::move(handles);
+    }
+    return *_handles;
+}
+
+void ReflectionInfo::AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue)
+{
+    if (!_handles)
+    {
+        return;
+    }
+    PropertyBase handle = HandleOf(*model, std::make_shared<BoundBlock>(model, 1), _command);
+    if (isReturnValue)
+    {
+        _handles->returnValue = std::move(handle);
+    }
+    else
+    {
+        _handles->properties.AddProperty(std::move(handle));
+    }
+}
+
+// ---- ReflectionInfo: registration
 
 void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring_view description,
                                          DetailedDescriptionFunction detailedDescriptionFunction)
 {
+    if (Replay([&](const CommandSchema& schema, std::size_t position)
+               { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); }))
+    {
+        return;
+    }
     QDXCommandsNamespace::Internal::CheckedName(name, "extension");
-    _name = std::move(name);
-    _description = QDXCommandsNamespace::SharedText(description);
-    _detailedDescriptionFunction = detailedDescriptionFunction;
+    Own().SetInfo(std::move(name), description, detailedDescriptionFunction);
 }
 
 void ReflectionInfo::Register(const PropertyBase& property)
 {
-    _properties.AddProperty(property);
+    // A ready handle belongs to one object: the schema becomes this record's alone.
+    auto model = std::make_shared<HandlePropertyModel>(property);
+    CommandSchema& schema = Own();
+    schema.AddProperty(model);
+    schema.MarkUnshareable();
+    AddHandle(model, false);
 }
 
-void ReflectionInfo::Register(PropertyBase&& property)
+void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
 {
-    _properties.AddProperty(std::move(property));
+    auto model = std::make_shared<HandlePropertyModel>(property);
+    CommandSchema& schema = Own();
+    schema.SetReturnValue(model);
+    schema.MarkUnshareable();
+    AddHandle(model, true);
+}
+
+bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bool isReturnValue)
+{
+    return Replay([&](const CommandSchema& schema, std::size_t position)
+                  { return schema.NextIsProperty(position, registration, isReturnValue); });
+}
+
+void ReflectionInfo::RegisterModel(std::shared_ptr<const PropertyModel> model, bool isReturnValue)
+{
+    CommandSchema& schema = Own();
+    if (isReturnValue)
+    {
+        schema.SetReturnValue(model);
+    }
+    else
+    {
+        schema.AddProperty(model);
+    }
+    AddHandle(model, isReturnValue);
 }
 
 CommandBase& ReflectionInfo::Command() const
@@ -93,47 +517,51 @@ CommandBase& ReflectionInfo::Command() const
 
 void ReflectionInfo::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction function)
 {
-    Command();
-    list.SetConversionFunction(function);
-    CheckSignature(list);
-    ReserveSignatures();
-    _signatures.push_back(list);
+    if (!ReplaySignature(list, function))
+    {
+        Own().AddSignature(list);
+    }
 }
 
 void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction function)
 {
-    Command();
-    list.SetConversionFunction(function);
-    CheckSignature(list);
-    ReserveSignatures();
-    _signatures.push_back(std::move(list));
+    if (!ReplaySignature(list, function))
+    {
+        Own().AddSignature(std::move(list));
+    }
 }
 
-void ReflectionInfo::ReserveSignatures()
+bool ReflectionInfo::ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function)
 {
-    // Commands register a few signatures on every construction; grow once, not per signature.
-    if (_signatures.empty())
+    Command();
+    list.SetConversionFunction(function);
+    if (Replay([&](const CommandSchema& schema, std::size_t position)
+               { return schema.NextIsSignature(position, list, function); }))
     {
-        _signatures.reserve(4);
+        return true;
     }
+    CheckSignature(list);
+    return false;
 }
 
 void ReflectionInfo::CheckSignature(const ArgumentList& list) const
 {
     // Optional properties must form the tail, so that arguments fill a prefix of the signature. An
     // unknown name is reported before any order problem, as the names are read left to right.
+    std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& schema = View(holder, false);
     const std::string* lastOptional = nullptr;
     const std::string* misplacedOptional = nullptr;
     for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
     {
-        const PropertyManager::ConstIterator property = _properties.Find(*name);
-        if (property == _properties.End())
+        const PropertyModel* property = schema.FindProperty(*name);
+        if (property == nullptr)
         {
             throw std::logic_error("The signature argument (" + *name +
                                    ") does not exist in the list of available properties for " + GetName() +
                                    "\n");
         }
-        if (property->second.IsOptional())
+        if (property->IsOptional())
         {
             lastOptional = &*name;
         }
@@ -149,26 +577,42 @@ void ReflectionInfo::CheckSignature(const ArgumentList& list) const
     }
 }
 
-void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
-{
-    RegisterReturnValue(PropertyBase(property));
-}
-
-void ReflectionInfo::RegisterReturnValue(PropertyBase&& property)
-{
-    _returnValue = std::move(property);
-    _returnValueSpecified = true;
-    _returnsVoid = false;
-}
-
 void ReflectionInfo::RegisterEnumInfo(const EnumInfo& info)
 {
-    _enums.push_back(info);
+    RegisterEnumeration(info, std::string());
 }
 
-void ReflectionInfo::RegisterEnumInfo(EnumInfo&& info)
+bool ReflectionInfo::ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
+                                       const std::vector<std::string>* subset)
 {
-    _enums.push_back(std::move(info));
+    return Replay([&](const CommandSchema& schema, std::size_t position)
+                  { return schema.NextIsEnumeration(position, propertyName, values, subset); });
+}
+
+void ReflectionInfo::RegisterEnumeration(EnumInfo info, std::string propertyName)
+{
+    Own().AddEnumeration(std::move(info), std::move(propertyName));
+}
+
+bool ReflectionInfo::HasProperty(const std::string& name) const
+{
+    std::shared_ptr<const CommandSchema> holder;
+    return View(holder, false).FindProperty(name) != nullptr;
+}
+
+std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
+{
+    std::shared_ptr<const CommandSchema> holder;
+    if (name == "returnValue" && ReturnModel(Settled(false)).GetStrongTypeInstance().GetName() == "int")
+    {
+        return "int";
+    }
+    const PropertyModel* property = View(holder, false).FindProperty(name);
+    if (property == nullptr)
+    {
+        throw std::logic_error("Could not find property (" + name + ").");
+    }
+    return property->GetStrongTypeInstance().GetName();
 }
 
 // ---- ReflectionInfo: arguments in
@@ -224,18 +668,29 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     if (CommandBase* options = TrailingOptionsCommand(arguments))
     {
         CheckOptionsCommandName(*options);
-        const PropertyManager& source = options->GetReflectionInfo().GetProperties();
-        for (PropertyManager::ConstIterator entry = source.Begin(); entry != source.End(); ++entry)
+        const ReflectionInfo& source = options->GetReflectionInfo();
+        std::shared_ptr<const CommandSchema> sourceHolder;
+        std::shared_ptr<const CommandSchema> holder;
+        const CommandSchema& sourceSchema = source.View(sourceHolder);
+        const CommandSchema& schema = View(holder);
+        const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
+        for (std::size_t index = 0; index < properties.size(); ++index)
         {
-            if (!entry->second.IsOptional())
+            const PropertyModel& property = *properties[index];
+            if (!property.IsOptional())
             {
                 continue;
             }
             std::shared_ptr<WeakValue> value;
-            entry->second.GetInto(value);
-            if (!value || !_properties.SetPropertyFrom(entry->first, *value))
+            property.GetInto(source._command, value);
+            const PropertyModel* target = value ? SameProperty(schema, sourceSchema, index) : nullptr;
+            if (value && target == nullptr)
             {
-                throw std::logic_error("Unable to set property " + entry->first +
+                ThrowUnknownArgumentProperty(property.GetName());
+            }
+            if (!value || !target->SetFrom(_command, *value))
+            {
+                throw std::logic_error("Unable to set property " + property.GetName() +
                                        " from the options object\n");
             }
         }
@@ -244,45 +699,54 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     SetSignaturePropertiesFrom(ArgumentRange{arguments.data(), positional});
 }
 
-bool ReflectionInfo::ArgumentsMatchSignature(ArgumentRange arguments, const ArgumentList& signature)
+bool ReflectionInfo::SetPropertyFrom(const std::string& name, const std::shared_ptr<const WeakValue>& value)
 {
-    std::size_t required = 0;
-    for (ArgumentList::ConstIterator name = signature.Begin(); name != signature.End(); ++name)
+    std::shared_ptr<const CommandSchema> holder;
+    const PropertyModel* property = View(holder).FindProperty(name);
+    if (property == nullptr)
     {
-        const PropertyManager::ConstIterator property = _properties.Find(*name);
-        if (property == _properties.End())
-        {
-            QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
-            continue;
-        }
-        if (!property->second.IsOptional())
-        {
-            ++required;
-        }
+        ThrowUnknownArgumentProperty(name);
     }
-    if (arguments.size < required || arguments.size > static_cast<std::size_t>(signature.GetSize()))
+    if (!value)
     {
-        return false;
+        throw std::invalid_argument("The value for the property " + name + " is missing (an empty pointer).");
     }
-    ArgumentList::ConstIterator name = signature.Begin();
-    for (std::size_t index = 0; index < arguments.size && name != signature.End(); ++index, ++name)
+    return property->SetFrom(_command, *value);
+}
+
+void ReflectionInfo::GetPropertyValue(const std::string& name, std::shared_ptr<WeakValue>& value) const
+{
+    std::shared_ptr<const CommandSchema> holder;
+    const PropertyModel* property = View(holder).FindProperty(name);
+    if (property == nullptr)
     {
-        if (!_properties.CanPropertyBeSetFrom(*name, *arguments.first[index]))
-        {
-            return false;
-        }
+        throw std::logic_error("Attempted to access non-existent property (" + name + ") by name.");
     }
-    return true;
+    property->GetInto(_command, value);
+}
+
+SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& arguments,
+                                          std::size_t count) const
+{
+    std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& schema = View(holder);
+    const auto index = static_cast<std::size_t>(signatureIndex);
+    return Fit(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
+               std::min(count, arguments.size()), true);
 }
 
 void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
 {
-    QDXContractAssertImpl(!_signatures.empty(), nullptr, SourcePath, 449);
+    std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& schema = View(holder);
+    const std::vector<ArgumentList>& signatures = schema.Signatures();
+    QDXContractAssertImpl(!signatures.empty(), nullptr, SourcePath, 449);
     int fits = 0;
     std::size_t fitting = 0;
-    for (std::size_t index = 0; index < _signatures.size(); ++index)
+    for (std::size_t index = 0; index < signatures.size(); ++index)
     {
-        if (ArgumentsMatchSignature(arguments, _signatures[index]))
+        if (Fit(signatures[index], schema.ResolvedSignature(index), arguments.first, arguments.size, false)
+                .outcome == SignatureFit::Outcome::Fits)
         {
             ++fits;
             fitting = index;
@@ -298,12 +762,13 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
         throw std::invalid_argument(
             "The arguments passed in match more than one of the available signatures\n");
     }
-    const ArgumentList& signature = _signatures[fitting];
+    const ArgumentList& signature = signatures[fitting];
+    const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
     std::size_t used = 0;
-    for (ArgumentList::ConstIterator name = signature.Begin();
-         used < arguments.size && name != signature.End(); ++used, ++name)
+    ArgumentList::ConstIterator name = signature.Begin();
+    for (; used < arguments.size && used < properties.size(); ++used, ++name)
     {
-        if (!_properties.SetPropertyFrom(*name, *arguments.first[used]))
+        if (!properties[used]->SetFrom(_command, *arguments.first[used]))
         {
             throw std::logic_error("Unable to extract property " + *name + " from argument list\n");
         }
@@ -321,7 +786,7 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
                                 std::to_string(signatureIndex) + ".");
     }
     const ArgumentList::ConversionFunction function =
-        _signatures[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
+        Settled().Signatures()[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
     if (function == nullptr)
     {
         return;
@@ -367,13 +832,24 @@ void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
-    for (PropertyManager::ConstIterator entry = source._properties.Begin(); entry != source._properties.End();
-         ++entry)
+    std::shared_ptr<const CommandSchema> sourceHolder;
+    std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& sourceSchema = source.View(sourceHolder);
+    const CommandSchema& schema = View(holder);
+    const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
+    for (std::size_t index = 0; index < properties.size(); ++index)
     {
-        if (entry->second.IsOutOrInOut())
+        const PropertyModel& property = *properties[index];
+        if (!property.IsOutOrInOut())
         {
-            _properties.SetPropertyFrom(entry->second);
+            continue;
         }
+        const PropertyModel* target = SameProperty(schema, sourceSchema, index);
+        if (target == nullptr)
+        {
+            throw std::logic_error("Property name mismatch");
+        }
+        target->CopyFrom(_command, property, source._command);
     }
 }
 
@@ -381,41 +857,74 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 
 const std::string& ReflectionInfo::GetName() const
 {
-    if (_name.empty())
+    const CommandSchema& schema = Settled();
+    if (!schema.HasName())
     {
         throw std::logic_error(
             "No command name registered in this reflection info.  Make sure your strong command "
             "has a call to RegisterReflectionInfo in the constructor");
     }
-    return _name;
+    return schema.Name();
+}
+
+const std::wstring& ReflectionInfo::GetDescription() const
+{
+    return Settled().Description();
 }
 
 std::wstring ReflectionInfo::GetDetailedDescription(const IDocumentationFormatter& formatter) const
 {
-    return _detailedDescriptionFunction != nullptr ? _detailedDescriptionFunction(formatter) : std::wstring();
+    const DetailedDescriptionFunction function = Settled().DetailedDescriptionFunction();
+    return function != nullptr ? function(formatter) : std::wstring();
+}
+
+const PropertyManager& ReflectionInfo::GetProperties() const
+{
+    return Materialized().properties;
+}
+
+PropertyManager& ReflectionInfo::GetProperties()
+{
+    Handles& handles = Materialized();
+    _detached = true;
+    return handles.properties;
+}
+
+ReflectionInfo::SignatureIterator ReflectionInfo::BeginArgLists() const
+{
+    return Settled().Signatures().begin();
+}
+
+ReflectionInfo::SignatureIterator ReflectionInfo::EndArgLists() const
+{
+    return Settled().Signatures().end();
+}
+
+int ReflectionInfo::GetNumberOfSignatures() const
+{
+    return static_cast<int>(Settled().Signatures().size());
+}
+
+ReflectionInfo::EnumIterator ReflectionInfo::BeginEnums() const
+{
+    return Settled().Enumerations().begin();
+}
+
+ReflectionInfo::EnumIterator ReflectionInfo::EndEnums() const
+{
+    return Settled().Enumerations().end();
+}
+
+int ReflectionInfo::GetNumberOfEnums() const
+{
+    return static_cast<int>(Settled().Enumerations().size());
 }
 
 bool ReflectionInfo::IsPropertyUsedInSignatures(const std::string& name) const
 {
-    for (const ArgumentList& signature : _signatures)
+    for (const ArgumentList& signature : Settled().Signatures())
     {
-        for (ArgumentList::ConstIterator argument = signature.Begin(); argument != signature.End();
-             ++argument)
-        {
-            if (*argument == name)
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool ReflectionInfo::ContainsOptionalProperties() const
-{
-    for (PropertyManager::ConstIterator entry = _properties.Begin(); entry != _properties.End(); ++entry)
-    {
-        if (entry->second.IsOptional())
+        if (std::find(signature.Begin(), signature.End(), name) != signature.End())
         {
             return true;
         }
@@ -423,13 +932,25 @@ bool ReflectionInfo::ContainsOptionalProperties() const
     return false;
 }
 
+bool ReflectionInfo::ContainsOptionalProperties() const
+{
+    std::shared_ptr<const CommandSchema> holder;
+    return View(holder).HasOptionalProperties();
+}
+
+bool ReflectionInfo::ReturnValueSpecified() const
+{
+    return Settled().ReturnValue() != nullptr;
+}
+
 bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
 {
-    if (!_returnValueSpecified)
+    const PropertyModel* returnValue = Settled().ReturnValue();
+    if (returnValue == nullptr)
     {
         return false;
     }
-    _returnValue.GetInto(value);
+    returnValue->GetInto(_command, value);
     return true;
 }
 
@@ -446,29 +967,29 @@ std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
 QDXCommandsNamespace::Nullable<PropertyBase> ReflectionInfo::GetReturnValueProperty() const
 {
     QDXCommandsNamespace::Nullable<PropertyBase> property;
-    if (_returnValueSpecified)
+    if (ReturnValueSpecified())
     {
-        property = _returnValue;
+        property = Materialized().returnValue;
     }
     return property;
 }
 
 const std::string& ReflectionInfo::GetReturnValueTypeName() const
 {
-    return _returnValue.GetTypeName();
+    return ReturnModel(Settled()).GetStrongTypeInstance().GetName();
 }
 
 std::string ReflectionInfo::GetReturnValueTypeDocName() const
 {
-    return _returnValue.GetTypeDocName();
+    return ReturnModel(Settled()).GetStrongTypeInstance().GetDocName(false);
 }
 
 bool ReflectionInfo::GetReturnValueIsPrimitiveESType() const
 {
-    return _returnValue.IsESPrimitive();
+    return ReturnModel(Settled()).IsESPrimitive();
 }
 
 PropertyBase::FunctionPointer ReflectionInfo::GetReturnValueGetterFunctionPointer() const
 {
-    return _returnValue.GetGetterFunctionPointer();
+    return ReturnModel(Settled()).GetGetterFunctionPointer();
 }

@@ -51,43 +51,29 @@ std::wstring SignatureText(const ReflectionInfo& info, ReflectionInfo::Signature
     return text + L")";
 }
 
-// Empty when the arguments fit, else why not; the same steps as the matching of the record.
-std::wstring Misfit(PropertyManager& properties, const ArgumentList& signature,
+// Empty when the arguments fit, else why not, as the matching walk of the record sees it.
+std::wstring Misfit(const ReflectionInfo& info, int signatureIndex, const ArgumentList& signature,
                     const std::vector<std::shared_ptr<WeakValue>>& arguments, std::size_t count)
 {
+    const SignatureFit fit = info.FitSignature(signatureIndex, arguments, count);
     const auto size = static_cast<std::size_t>(signature.GetSize());
-    std::size_t required = 0;
-    for (ArgumentList::ConstIterator name = signature.Begin(); name != signature.End(); ++name)
+    switch (fit.outcome)
     {
-        const PropertyManager::ConstIterator property = properties.Find(*name);
-        if (property != properties.End() && !property->second.IsOptional())
-        {
-            ++required;
-        }
-    }
-    if (count > size)
-    {
+    case SignatureFit::Outcome::Fits:
+        return std::wstring();
+    case SignatureFit::Outcome::TooMany:
         return size == 0 ? L"takes no arguments, got " + std::to_wstring(count)
                          : L"takes at most " + Count(size, L"argument") + L", got " + std::to_wstring(count);
+    case SignatureFit::Outcome::TooFew:
+        return L"needs at least " + Count(fit.required, L"argument") + L", got " + std::to_wstring(count);
+    case SignatureFit::Outcome::Mismatch:
+        break;
     }
-    if (count < required)
-    {
-        return L"needs at least " + Count(required, L"argument") + L", got " + std::to_wstring(count);
-    }
-    ArgumentList::ConstIterator name = signature.Begin();
-    for (std::size_t index = 0; index < count; ++index, ++name)
-    {
-        const std::shared_ptr<WeakValue>& argument = arguments[index];
-        const PropertyManager::ConstIterator property = properties.Find(*name);
-        if (!argument || property == properties.End() || !properties.CanPropertyBeSetFrom(*name, *argument))
-        {
-            const std::wstring expected =
-                property == properties.End() ? L"a property" : WidenBytes(property->second.GetTypeDocName());
-            return L"argument " + std::to_wstring(index + 1) + L" (" + WidenBytes(*name) + L") must be " +
-                   expected + L", got " + ArgumentTypeName(argument);
-        }
-    }
-    return std::wstring();
+    const std::wstring expected =
+        fit.expectedTypeDocName.empty() ? L"a property" : WidenBytes(fit.expectedTypeDocName);
+    return L"argument " + std::to_wstring(fit.argument + 1) + L" (" +
+           WidenBytes(*(signature.Begin() + static_cast<std::ptrdiff_t>(fit.argument))) + L") must be " +
+           expected + L", got " + ArgumentTypeName(arguments[fit.argument]);
 }
 
 } // namespace
@@ -111,16 +97,15 @@ std::wstring ExplainSignatureMatch(const ReflectionInfo& info,
     }
     argumentTypes += withOptions ? L") and an options object" : L")";
 
-    // A copy shares the property implementations; testing a value changes none of them.
-    PropertyManager properties = info.GetProperties();
     std::wstring misfits;
     std::wstring fits;
     int fitCount = 0;
+    int signatureIndex = 0;
     for (ReflectionInfo::SignatureIterator signature = info.BeginArgLists(); signature != info.EndArgLists();
-         ++signature)
+         ++signature, ++signatureIndex)
     {
         const std::wstring text = SignatureText(info, signature, qualifiedName);
-        const std::wstring reason = Misfit(properties, *signature, arguments, count);
+        const std::wstring reason = Misfit(info, signatureIndex, *signature, arguments, count);
         if (reason.empty())
         {
             fits += L"  " + text + L"\n";

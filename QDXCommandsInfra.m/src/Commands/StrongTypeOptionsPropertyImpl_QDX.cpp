@@ -43,7 +43,7 @@ bool StrongTypeOptionsPropertyImpl::SetFromImpl(void* object,
     {
         throw std::runtime_error("Attempted to set property on NULL CommandBase pointer");
     }
-    return command->GetReflectionInfo().GetProperties().SetPropertyFrom(GetName(), value);
+    return command->GetReflectionInfo().SetPropertyFrom(GetName(), value);
 }
 
 void StrongTypeOptionsPropertyImpl::GetIntoImpl(const void* object, std::shared_ptr<WeakValue>& value) const
@@ -51,7 +51,7 @@ void StrongTypeOptionsPropertyImpl::GetIntoImpl(const void* object, std::shared_
     const CommandBase* command = HeldCommand(object);
     if (command != nullptr)
     {
-        command->GetReflectionInfo().GetProperties().GetPropertyValue(GetName(), value);
+        command->GetReflectionInfo().GetPropertyValue(GetName(), value);
     }
 }
 

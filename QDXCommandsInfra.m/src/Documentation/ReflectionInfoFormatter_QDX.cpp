@@ -92,16 +92,78 @@ Direction DirectionOf(const PropertyBase& property)
 }
 
 // The description, then two blanks and the detailed description when there is one.
-std::wstring FullDescription(const PropertyBase& property)
+void AppendFullDescription(std::wstring& text, const PropertyBase& property)
 {
-    std::wstring text = property.GetDescription();
+    text += property.GetDescription();
     const std::wstring detailed = property.GetDetailedDescription();
     if (!detailed.empty())
     {
         text += Indent;
         text += detailed;
     }
+}
+
+std::wstring FullDescription(const PropertyBase& property)
+{
+    std::wstring text;
+    AppendFullDescription(text, property);
     return text;
+}
+
+// One argument of a signature as help texts show it: "[type name]" for an optional one, nothing for a
+// name that is no property.
+void AppendArgument(std::wstring& text, const PropertyManager& properties, const std::string& name)
+{
+    const auto found = properties.Find(name);
+    if (found == properties.End())
+    {
+        return;
+    }
+    const PropertyBase& property = found->second;
+    const bool optional = property.IsOptional();
+    if (optional)
+    {
+        text += L'[';
+    }
+    AppendWidenedBytes(text, property.GetTypeDocName());
+    text += L' ';
+    AppendWidenedBytes(text, name);
+    if (optional)
+    {
+        text += L']';
+    }
+}
+
+// "(arguments)", joined as GetArgumentStringsForSignature lists them.
+void AppendSignature(std::wstring& text, ReflectionInfoFormatter::SignaturePosition signature,
+                     const ReflectionInfo& info)
+{
+    const PropertyManager& properties = info.GetProperties();
+    text += L'(';
+    for (auto name = signature->Begin(); name != signature->End(); ++name)
+    {
+        if (name != signature->Begin())
+        {
+            text += L", ";
+        }
+        AppendArgument(text, properties, *name);
+    }
+    if (info.ContainsOptionalProperties())
+    {
+        text += signature->GetSize() == 0 ? L"[options]" : L", [options]";
+    }
+    text += L')';
+}
+
+void AppendPropertyHelp(std::wstring& text, const PropertyBase& property)
+{
+    static const wchar_t* const DirectionWords[] = {L" (input)", L" (output)", L" (input/output)"};
+    AppendWidenedBytes(text, property.GetName());
+    text += L" : ";
+    AppendWidenedBytes(text, property.GetTypeDocName());
+    text += DirectionWords[static_cast<int>(DirectionOf(property))];
+    text += L" - ";
+    AppendFullDescription(text, property);
 }
 
 void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t* plural,
@@ -143,7 +205,8 @@ void AppendHelpGroup(std::wstring& text, const wchar_t* singular, const wchar_t*
     for (const PropertyBase* property : properties)
     {
         text += Indent;
-        AppendLine(text, ReflectionInfoFormatter::GetPropertyHelpString(*property));
+        AppendPropertyHelp(text, *property);
+        text += L'\n';
     }
     if (extraLine != nullptr)
     {
@@ -185,25 +248,8 @@ std::vector<std::wstring> ReflectionInfoFormatter::GetArgumentStringsForSignatur
     arguments.reserve(static_cast<std::size_t>(signature->GetSize()) + 1);
     for (auto name = signature->Begin(); name != signature->End(); ++name)
     {
-        std::wstring argument;
-        const auto found = properties.Find(*name);
-        if (found != properties.End())
-        {
-            const PropertyBase& property = found->second;
-            const bool optional = property.IsOptional();
-            if (optional)
-            {
-                argument += L'[';
-            }
-            AppendWidenedBytes(argument, property.GetTypeDocName());
-            argument += L' ';
-            AppendWidenedBytes(argument, *name);
-            if (optional)
-            {
-                argument += L']';
-            }
-        }
-        arguments.push_back(std::move(argument));
+        arguments.emplace_back();
+        AppendArgument(arguments.back(), properties, *name);
     }
     if (info.ContainsOptionalProperties())
     {
@@ -215,21 +261,15 @@ std::vector<std::wstring> ReflectionInfoFormatter::GetArgumentStringsForSignatur
 std::wstring ReflectionInfoFormatter::GetSignatureString(SignaturePosition signature,
                                                          const ReflectionInfo& info)
 {
-    std::wstring text(1, L'(');
-    AppendJoined(text, GetArgumentStringsForSignature(signature, info), L", ");
-    text += L')';
+    std::wstring text;
+    AppendSignature(text, signature, info);
     return text;
 }
 
 std::wstring ReflectionInfoFormatter::GetPropertyHelpString(const PropertyBase& property)
 {
-    static const wchar_t* const DirectionWords[] = {L" (input)", L" (output)", L" (input/output)"};
-    std::wstring text = WidenBytes(property.GetName());
-    text += L" : ";
-    AppendWidenedBytes(text, property.GetTypeDocName());
-    text += DirectionWords[static_cast<int>(DirectionOf(property))];
-    text += L" - ";
-    text += FullDescription(property);
+    std::wstring text;
+    AppendPropertyHelp(text, property);
     return text;
 }
 
@@ -357,21 +397,28 @@ std::wstring ReflectionInfoFormatter::GetExtensionHelpString(const ReflectionInf
     std::wstring qualifiedName;
     AppendJoined(qualifiedName, nameParts, L".");
 
+    // Built in place: a help text is a few hundred characters, and every piece would be a string.
     std::wstring text;
+    text.reserve(1024);
     AppendLine(text, L"Command description: ");
-    AppendLine(text, Indent + info.GetDescription());
+    text += Indent;
+    AppendLine(text, info.GetDescription());
     const std::wstring detailed = info.GetDetailedDescription(IDocumentationFormatter());
     if (!detailed.empty())
     {
         text += L'\n';
-        AppendLine(text, Indent + detailed);
+        text += Indent;
+        AppendLine(text, detailed);
     }
     text += L'\n';
 
     AppendLine(text, info.GetNumberOfSignatures() == 1 ? L"Signature:" : L"Signatures:");
     for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
     {
-        AppendLine(text, Indent + qualifiedName + GetSignatureString(signature, info));
+        text += Indent;
+        text += qualifiedName;
+        AppendSignature(text, signature, info);
+        text += L'\n';
     }
     text += L'\n';
 
@@ -380,8 +427,13 @@ std::wstring ReflectionInfoFormatter::GetExtensionHelpString(const ReflectionInf
     if (returnValue.GetValue(returned))
     {
         AppendLine(text, L"Return value:");
-        AppendLine(text, Indent + (L"Type: " + WidenBytes(returned.GetTypeDocName())));
-        AppendLine(text, Indent + (L"Description: " + returned.GetDescription()));
+        text += Indent;
+        text += L"Type: ";
+        AppendWidenedBytes(text, returned.GetTypeDocName());
+        text += L'\n';
+        text += Indent;
+        text += L"Description: ";
+        AppendLine(text, returned.GetDescription());
     }
     else
     {
@@ -392,7 +444,9 @@ std::wstring ReflectionInfoFormatter::GetExtensionHelpString(const ReflectionInf
     const PropertyGroups groups = GroupProperties(info);
     AppendHelpGroup(text, L"Argument:", L"Arguments:", groups.required, nullptr);
     const std::wstring optionsLine =
-        L"options (input) - Options object created by " + qualifiedName + L".createOptions()";
+        info.ContainsOptionalProperties()
+            ? L"options (input) - Options object created by " + qualifiedName + L".createOptions()"
+            : std::wstring();
     AppendHelpGroup(text, L"Optional Argument:", L"Optional Arguments:", groups.optional,
                     info.ContainsOptionalProperties() ? &optionsLine : nullptr);
     AppendHelpGroup(text, L"Options Object Property:", L"Options Object Properties:", groups.optionsObject,
@@ -404,8 +458,13 @@ std::wstring ReflectionInfoFormatter::GetExtensionHelpString(const ReflectionInf
         for (auto enumeration = info.BeginEnums(); enumeration != info.EndEnums(); ++enumeration)
         {
             const std::vector<std::wstring> lines = EnumerationHelpLines(*enumeration);
-            AppendLine(text, Indent + qualifiedName + L'.' + lines[0]);
-            AppendLine(text, Indent + (Indent + lines[1]));
+            text += Indent;
+            text += qualifiedName;
+            text += L'.';
+            AppendLine(text, lines[0]);
+            text += Indent;
+            text += Indent;
+            AppendLine(text, lines[1]);
         }
     }
     return text;

@@ -47,6 +47,8 @@ void NotifyReplacement(const std::string& name)
                                        IQDXApplicationCoreServices::Message);
 }
 
+std::uint64_t collectionGetterGeneration = 0;
+
 template <class Function>
 void RegisterNamedFunction(std::map<std::string, Function>& registry, std::string name, Function function)
 {
@@ -111,7 +113,29 @@ IQDXServiceSet* QDXServiceSetCollectionBase::QueryServiceSetImpl(const std::stri
 void QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(
     std::string name, ServiceSetCollectionGetFunction function)
 {
-    RegisterNamedFunction(ServiceSetCollectionGetFunctions(), std::move(name), function);
+    // Counted after the change, which takes effect even when telling the application fails.
+    try
+    {
+        RegisterNamedFunction(ServiceSetCollectionGetFunctions(), std::move(name), function);
+    }
+    catch (...)
+    {
+        ++collectionGetterGeneration;
+        throw;
+    }
+    ++collectionGetterGeneration;
+}
+
+std::uint64_t QDXCommandsNamespace::Internal::CollectionGetterGeneration()
+{
+    return collectionGetterGeneration;
+}
+
+QDXCommandsNamespace::Internal::CachedCollectionGetter&
+QDXCommandsNamespace::Internal::ApplicationCollectionGetter()
+{
+    static CachedCollectionGetter getter("GetApplicationCollection");
+    return getter;
 }
 
 QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction

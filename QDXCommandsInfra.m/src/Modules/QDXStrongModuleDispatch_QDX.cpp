@@ -3,6 +3,7 @@
 
 #include "CommandBase_QDX.h"
 #include "Documentation/ByteWidening_QDX.h"
+#include "HostServices/RegisteredServiceSet_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
@@ -54,9 +55,8 @@ std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string
 
 QDXServiceSetCollectionBase* QDXStrongModule::GetServiceSetCollection() const
 {
-    static const std::string getterName = "GetApplicationCollection";
     if (QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction getter =
-            QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(getterName))
+            QDXCommandsNamespace::Internal::ApplicationCollectionGetter().Get())
     {
         _serviceSetCollection = getter();
     }

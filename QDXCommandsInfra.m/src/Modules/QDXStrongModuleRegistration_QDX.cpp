@@ -111,11 +111,14 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     }
 
     const std::wstring fullName = JoinWithDots(namePath);
-    if (_pExtensionHelp->count(fullName) != 0)
+    // Each map is searched once: the position found for the check is where the entry goes.
+    const auto help = _pExtensionHelp->lower_bound(fullName);
+    if (help != _pExtensionHelp->end() && help->first == fullName)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "help"));
     }
-    (*_pExtensionHelp)[fullName] = ReflectionInfoFormatter::GetExtensionHelpString(reflection, namePath);
+    _pExtensionHelp->emplace_hint(help, fullName,
+                                  ReflectionInfoFormatter::GetExtensionHelpString(reflection, namePath));
     if (reflection.ContainsOptionalProperties())
     {
         (*_pExtensionHelp)[fullName + L".createOptions"] = L"Creates options object for the " +
@@ -123,7 +126,8 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
                                                            L" extension.";
     }
 
-    if (_pExtensionConstructFunctionMap->count(fullName) != 0)
+    const auto construct = _pExtensionConstructFunctionMap->lower_bound(fullName);
+    if (construct != _pExtensionConstructFunctionMap->end() && construct->first == fullName)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
     }
@@ -133,7 +137,7 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
         throw std::logic_error("Attempted to access non-existent construction function by name (" +
                                ConvertFromWStringToString(fullName));
     }
-    (*_pExtensionConstructFunctionMap)[fullName] = ownEntry->second;
+    _pExtensionConstructFunctionMap->emplace_hint(construct, fullName, ownEntry->second);
 }
 
 std::wstring QDXStrongModule::FindExtensionHelpString(const std::wstring& fullName)

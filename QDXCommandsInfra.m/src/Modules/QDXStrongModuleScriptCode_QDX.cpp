@@ -16,6 +16,7 @@ std::wstring QDXStrongModule::GetJSCodeToExecute(const std::string& prefix) cons
 std::wstring QDXStrongModule::GenerateEmittedJSEnumTypes(const std::string& prefix) const
 {
     std::string code;
+    code.reserve(64 * _extensions.size());
     for (const auto& extension : _extensions)
     {
         const std::shared_ptr<CommandBase> command = ConstructCommand(extension.first);

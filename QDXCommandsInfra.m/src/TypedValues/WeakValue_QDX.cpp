@@ -4,6 +4,7 @@
 #include "QDXContract_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -16,7 +17,7 @@ using WeakValueVector = std::vector<std::shared_ptr<WeakValue>>;
 }
 
 WeakValue::WeakValue(void*& data, const std::string& typeName, bool ownsData)
-    : _data(data), _typeName(typeName), _ownsData(ownsData)
+    : _data(data), _typeName(typeName), _ownsData(ownsData), _inline(), _heapCopy(nullptr)
 {
     if (ownsData)
     {
@@ -24,9 +25,20 @@ WeakValue::WeakValue(void*& data, const std::string& typeName, bool ownsData)
     }
 }
 
+WeakValue::WeakValue(const InlineCopy& copy, const std::string& typeName)
+    : _data(_inline), _typeName(typeName), _ownsData(true), _inline(), _heapCopy(copy.heapCopy)
+{
+    if (copy.size > InlineCapacity || copy.heapCopy == nullptr)
+    {
+        throw std::logic_error("A value kept inside a WeakValue must fit its buffer and have a heap copy.");
+    }
+    std::memcpy(_inline, copy.value, copy.size);
+}
+
 WeakValue::~WeakValue()
 {
-    if (_ownsData && _data != nullptr)
+    // An inline value is trivially destructible and goes with the object.
+    if (_ownsData && _data != nullptr && !IsInline())
     {
         if (_typeName == _vectorName)
         {
@@ -83,6 +95,10 @@ void* WeakValue::ReleaseData()
     if (!_ownsData)
     {
         throw std::logic_error("Attempted to release unowned data from WeakValue");
+    }
+    if (IsInline())
+    {
+        _data = _heapCopy(_inline);
     }
     _ownsData = false;
     return _data;

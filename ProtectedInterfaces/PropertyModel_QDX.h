@@ -1,0 +1,143 @@
+// PropertyModel_QDX.h - What all objects of a command class share about one property.
+#pragma once
+
+#include "PropertyImplBase_QDX.h"
+#include "QDXExport_QDX.h"
+#include "StrongTypeBase_QDX.h"
+#include "StrongType_QDX.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class CommandBase;
+class WeakValue;
+
+/// The arguments of one property registration, with the accessors in their untyped form.
+struct PropertyRegistration
+{
+    std::string name;
+    std::wstring_view description;
+    std::wstring_view detailedDescription;
+    PropertyBase::InOutType inOut;
+    PropertyBase::ArgRequirement requirement;
+    const QDXCommandsNamespace::StrongTypeBase* strongType;
+    QDXFunctionPointer setter;
+    QDXFunctionPointer getter;
+    /// The exported pair of the kind the strong type takes (by value or as an object), or null.
+    QDXFunctionPointer exportedSetter;
+    QDXFunctionPointer exportedGetter;
+    bool isESPrimitive;
+    /// Which registration form was used; it decides whether the exported pair is of the right kind.
+    int form;
+};
+
+/// A property without a command: its texts and accessors, and the typed operations that take the
+/// command they work on. Immutable once built, so every object of a command class can share it.
+class QDX_API PropertyModel
+{
+public:
+    PropertyModel(const PropertyModel&) = delete;
+    PropertyModel& operator=(const PropertyModel&) = delete;
+    virtual ~PropertyModel();
+
+    const PropertyDescriptor& Descriptor() const { return _descriptor; }
+    const std::string& GetName() const { return _descriptor.name; }
+    bool IsOptional() const { return _descriptor.requirement == PropertyBase::Optional; }
+    bool IsOutOrInOut() const
+    {
+        return _descriptor.inOut == PropertyBase::Out || _descriptor.inOut == PropertyBase::InOut;
+    }
+
+    /// Whether registering again with these arguments would build this same property: texts by value,
+    /// accessors and strong type by identity.
+    bool Agrees(const PropertyRegistration& registration) const;
+    /// Whether the other was built from the same arguments.
+    bool SameAs(const PropertyModel& other) const;
+
+    virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
+    /// False, and the command unchanged, when the value cannot be extracted.
+    virtual bool SetFrom(CommandBase* command, const WeakValue& value) const = 0;
+    /// Copies the value of the same property of another command object.
+    virtual void CopyFrom(CommandBase* command, const PropertyModel& source,
+                          const CommandBase* sourceCommand) const = 0;
+    virtual void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const = 0;
+    virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
+    virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
+    virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
+    virtual bool IsESPrimitive() const { return _registered.isESPrimitive; }
+    /// The handle a model was made from, when it was registered as a ready handle; else null.
+    virtual const PropertyBase* ReadyHandle() const { return nullptr; }
+
+protected:
+    /// Rejects a name with a forbidden character, then a missing setter or getter.
+    explicit PropertyModel(const PropertyRegistration& registration);
+    /// For a property that is not registered through accessors.
+    explicit PropertyModel(PropertyDescriptor descriptor);
+
+    const PropertyRegistration& Registered() const { return _registered; }
+    [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
+
+private:
+    PropertyDescriptor _descriptor;
+    PropertyRegistration _registered;
+};
+
+/// The property model of value type T with strong type S.
+template <class T, class S> class TypedPropertyModel final : public PropertyModel
+{
+    static_assert(std::is_base_of<QDXCommandsNamespace::StrongType<T>, S>::value,
+                  "The strong type of a property must be a strong type of the property's value type.");
+
+public:
+    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration) {}
+
+    bool CanBeSetFrom(const WeakValue& value) const override
+    {
+        T scratch{};
+        return S::Extract(value, scratch);
+    }
+
+    bool SetFrom(CommandBase* command, const WeakValue& value) const override
+    {
+        T extracted{};
+        if (!S::Extract(value, extracted))
+        {
+            return false;
+        }
+        Setter()(command, extracted);
+        return true;
+    }
+
+    void CopyFrom(CommandBase* command, const PropertyModel& source,
+                  const CommandBase* sourceCommand) const override
+    {
+        const auto* typed = dynamic_cast<const TypedPropertyModel*>(&source);
+        if (typed == nullptr)
+        {
+            ThrowTypeMismatch(source);
+        }
+        Setter()(command, typed->Getter()(sourceCommand));
+    }
+
+    void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const override
+    {
+        value = S::CreateWeakValue(Getter()(command));
+    }
+
+    const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const override
+    {
+        return S::GetInstance();
+    }
+
+private:
+    typename PropertyAccessors<T>::Setter Setter() const
+    {
+        return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Registered().setter);
+    }
+    typename PropertyAccessors<T>::Getter Getter() const
+    {
+        return reinterpret_cast<typename PropertyAccessors<T>::Getter>(Registered().getter);
+    }
+};

@@ -1,0 +1,256 @@
+// CommandSchema_QDX.cpp - The part of a command's reflection record that all objects of its class share.
+#include "Commands/CommandSchema_QDX.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+bool SameNames(const ArgumentList& a, const ArgumentList& b)
+{
+    return a.GetSize() == b.GetSize() && std::equal(a.Begin(), a.End(), b.Begin());
+}
+
+// The value of the pair with that name, without the exception of EnumInfo::GetValue.
+const EnumInfo::Value* FindValue(const EnumInfo& values, const std::string& name)
+{
+    for (EnumInfo::ConstIterator value = values.Begin(); value != values.End(); ++value)
+    {
+        if (value->first == name)
+        {
+            return &*value;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CommandSchema::SetInfo(std::string name, std::wstring_view description,
+                            ReflectionInfo::DetailedDescriptionFunction function)
+{
+    _info = Info{std::move(name), QDXCommandsNamespace::SharedText(description), function};
+    _hasInfo = true;
+    _steps.push_back(Step{StepKind::Info, _infos.size()});
+    _infos.push_back(_info);
+}
+
+void CommandSchema::AddProperty(std::shared_ptr<const PropertyModel> model)
+{
+    if (_properties.empty())
+    {
+        _properties.reserve(4);
+    }
+    const auto position = std::lower_bound(_properties.begin(), _properties.end(), model->GetName(),
+                                           [](const std::shared_ptr<const PropertyModel>& entry,
+                                              const std::string& name) { return entry->GetName() < name; });
+    if (position != _properties.end() && (*position)->GetName() == model->GetName())
+    {
+        throw std::logic_error("Attempted to add a property with the same name (" + model->GetName() +
+                               ") as a previously added property.");
+    }
+    _optionalCount += model->IsOptional() ? 1U : 0U;
+    _properties.insert(position, model);
+    _steps.push_back(Step{StepKind::Property, _registered.size()});
+    _registered.push_back(std::move(model));
+}
+
+void CommandSchema::SetReturnValue(std::shared_ptr<const PropertyModel> model)
+{
+    _returnValue = model;
+    _steps.push_back(Step{StepKind::ReturnValue, _registered.size()});
+    _registered.push_back(std::move(model));
+}
+
+void CommandSchema::AddSignature(ArgumentList list)
+{
+    _resolved.push_back(Resolve(list));
+    _steps.push_back(Step{StepKind::Signature, _signatures.size()});
+    _signatures.push_back(std::move(list));
+}
+
+void CommandSchema::AddEnumeration(EnumInfo info, std::string propertyName)
+{
+    _steps.push_back(Step{StepKind::Enumeration, _enums.size()});
+    _enums.push_back(std::move(info));
+    _enumProperties.push_back(std::move(propertyName));
+}
+
+CommandSchema::Resolved CommandSchema::Resolve(const ArgumentList& list) const
+{
+    Resolved resolved;
+    resolved.properties.reserve(static_cast<std::size_t>(list.GetSize()));
+    for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
+    {
+        const PropertyModel* property = FindProperty(*name);
+        resolved.properties.push_back(property);
+        resolved.complete = resolved.complete && property != nullptr;
+        resolved.required += property != nullptr && !property->IsOptional() ? 1U : 0U;
+    }
+    return resolved;
+}
+
+void CommandSchema::ResolveSignatures()
+{
+    for (std::size_t index = 0; index < _signatures.size(); ++index)
+    {
+        _resolved[index] = Resolve(_signatures[index]);
+    }
+}
+
+const PropertyModel* CommandSchema::FindProperty(const std::string& name) const
+{
+    const auto position = std::lower_bound(_properties.begin(), _properties.end(), name,
+                                           [](const std::shared_ptr<const PropertyModel>& entry,
+                                              const std::string& key) { return entry->GetName() < key; });
+    return position != _properties.end() && (*position)->GetName() == name ? position->get() : nullptr;
+}
+
+// ---- Replaying
+
+void CommandSchema::Apply(const CommandSchema& source, const Step& step)
+{
+    switch (step.kind)
+    {
+    case StepKind::Info:
+    {
+        const Info& info = source._infos[step.index];
+        SetInfo(info.name, info.description.Get(), info.detailedDescriptionFunction);
+        break;
+    }
+    case StepKind::Property:
+        AddProperty(source._registered[step.index]);
+        break;
+    case StepKind::ReturnValue:
+        SetReturnValue(source._registered[step.index]);
+        break;
+    case StepKind::Signature:
+        AddSignature(source._signatures[step.index]);
+        break;
+    case StepKind::Enumeration:
+        AddEnumeration(source._enums[step.index], source._enumProperties[step.index]);
+        break;
+    }
+}
+
+std::shared_ptr<CommandSchema> CommandSchema::Prefix(std::size_t count) const
+{
+    auto prefix = std::make_shared<CommandSchema>();
+    for (std::size_t index = 0; index < count && index < _steps.size(); ++index)
+    {
+        prefix->Apply(*this, _steps[index]);
+    }
+    prefix->_shareable = _shareable;
+    return prefix;
+}
+
+bool CommandSchema::SameStep(const CommandSchema& other, const Step& mine, const Step& theirs) const
+{
+    if (mine.kind != theirs.kind)
+    {
+        return false;
+    }
+    switch (mine.kind)
+    {
+    case StepKind::Info:
+    {
+        const Info& a = _infos[mine.index];
+        const Info& b = other._infos[theirs.index];
+        return a.name == b.name && a.description.Get() == b.description.Get() &&
+               a.detailedDescriptionFunction == b.detailedDescriptionFunction;
+    }
+    case StepKind::Property:
+    case StepKind::ReturnValue:
+        return _registered[mine.index]->SameAs(*other._registered[theirs.index]);
+    case StepKind::Signature:
+    {
+        const ArgumentList& a = _signatures[mine.index];
+        const ArgumentList& b = other._signatures[theirs.index];
+        return a.GetConversionFunction() == b.GetConversionFunction() && SameNames(a, b);
+    }
+    case StepKind::Enumeration:
+    {
+        const EnumInfo& a = _enums[mine.index];
+        const EnumInfo& b = other._enums[theirs.index];
+        return _enumProperties[mine.index] == other._enumProperties[theirs.index] &&
+               a.GetName() == b.GetName() && a.GetDescription() == b.GetDescription() &&
+               std::equal(a.Begin(), a.End(), b.Begin(), b.End());
+    }
+    }
+    return false;
+}
+
+bool CommandSchema::SamePrefix(const CommandSchema& other, std::size_t count) const
+{
+    if (_steps.size() < count || other._steps.size() < count)
+    {
+        return false;
+    }
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        if (!SameStep(other, _steps[index], other._steps[index]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CommandSchema::NextIsInfo(std::size_t position, const std::string& name, std::wstring_view description,
+                               ReflectionInfo::DetailedDescriptionFunction function) const
+{
+    if (position >= _steps.size() || _steps[position].kind != StepKind::Info)
+    {
+        return false;
+    }
+    const Info& info = _infos[_steps[position].index];
+    return info.detailedDescriptionFunction == function && info.name == name &&
+           info.description.Get() == description;
+}
+
+bool CommandSchema::NextIsProperty(std::size_t position, const PropertyRegistration& registration,
+                                   bool isReturnValue) const
+{
+    const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
+    return position < _steps.size() && _steps[position].kind == kind &&
+           _registered[_steps[position].index]->Agrees(registration);
+}
+
+bool CommandSchema::NextIsSignature(std::size_t position, const ArgumentList& list,
+                                    ArgumentList::ConversionFunction function) const
+{
+    if (position >= _steps.size() || _steps[position].kind != StepKind::Signature)
+    {
+        return false;
+    }
+    const ArgumentList& signature = _signatures[_steps[position].index];
+    return signature.GetConversionFunction() == function && SameNames(signature, list);
+}
+
+bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& propertyName,
+                                      const EnumInfo& values, const std::vector<std::string>* subset) const
+{
+    if (position >= _steps.size() || _steps[position].kind != StepKind::Enumeration ||
+        _enumProperties[_steps[position].index] != propertyName)
+    {
+        return false;
+    }
+    const EnumInfo& published = _enums[_steps[position].index];
+    if (subset == nullptr)
+    {
+        return std::equal(published.Begin(), published.End(), values.Begin(), values.End());
+    }
+    EnumInfo::ConstIterator entry = published.Begin();
+    for (const std::string& name : *subset)
+    {
+        const EnumInfo::Value* value = FindValue(values, name);
+        if (entry == published.End() || value == nullptr || *entry != *value)
+        {
+            return false;
+        }
+        ++entry;
+    }
+    return entry == published.End();
+}

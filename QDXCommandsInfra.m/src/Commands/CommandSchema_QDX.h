@@ -1,0 +1,119 @@
+// CommandSchema_QDX.h - The part of a command's reflection record that all objects of its class share.
+#pragma once
+
+#include "EnumInfo_QDX.h"
+#include "PropertyModel_QDX.h"
+#include "ReflectionInfo_QDX.h"
+#include "SharedText_QDX.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Names, texts, property models, signatures resolved to those models, enumerations and the return
+/// value, with the registration steps that built them in order. A construction that makes the same
+/// steps again only compares them with these, and its record then refers to this schema.
+class CommandSchema
+{
+public:
+    enum class StepKind
+    {
+        Info,
+        Property,
+        ReturnValue,
+        Signature,
+        Enumeration
+    };
+    struct Step
+    {
+        StepKind kind;
+        std::size_t index;
+    };
+    struct Info
+    {
+        std::string name;
+        QDXCommandsNamespace::SharedText description;
+        ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction;
+    };
+    /// A signature's properties in argument order; null for a name that is no property (possible only
+    /// when a record is rebuilt from a properties map that its owner changed).
+    struct Resolved
+    {
+        std::vector<const PropertyModel*> properties;
+        std::size_t required = 0;
+        bool complete = true;
+    };
+
+    // Registration, after the caller's checks.
+    void SetInfo(std::string name, std::wstring_view description,
+                 ReflectionInfo::DetailedDescriptionFunction function);
+    /// Throws std::logic_error when a property of that name exists.
+    void AddProperty(std::shared_ptr<const PropertyModel> model);
+    void SetReturnValue(std::shared_ptr<const PropertyModel> model);
+    void AddSignature(ArgumentList list);
+    void AddEnumeration(EnumInfo info, std::string propertyName);
+
+    /// A new schema of the first count steps.
+    std::shared_ptr<CommandSchema> Prefix(std::size_t count) const;
+    /// Whether the first count steps of both build the same record.
+    bool SamePrefix(const CommandSchema& other, std::size_t count) const;
+    /// Whether a schema of more than the given steps takes this registration as its next one.
+    bool NextIsInfo(std::size_t position, const std::string& name, std::wstring_view description,
+                    ReflectionInfo::DetailedDescriptionFunction function) const;
+    bool NextIsProperty(std::size_t position, const PropertyRegistration& registration,
+                        bool isReturnValue) const;
+    bool NextIsSignature(std::size_t position, const ArgumentList& list,
+                         ArgumentList::ConversionFunction function) const;
+    bool NextIsEnumeration(std::size_t position, const std::string& propertyName, const EnumInfo& values,
+                           const std::vector<std::string>* subset) const;
+
+    std::size_t StepCount() const { return _steps.size(); }
+    /// False once a ready handle is registered: such a schema belongs to one object.
+    bool IsShareable() const { return _shareable; }
+    void MarkUnshareable() { _shareable = false; }
+
+    bool HasName() const { return _hasInfo && !_info.name.empty(); }
+    const std::string& Name() const { return _info.name; }
+    const std::wstring& Description() const { return _info.description.Get(); }
+    ReflectionInfo::DetailedDescriptionFunction DetailedDescriptionFunction() const
+    {
+        return _info.detailedDescriptionFunction;
+    }
+    /// In byte-wise name order.
+    const std::vector<std::shared_ptr<const PropertyModel>>& Properties() const { return _properties; }
+    const PropertyModel* FindProperty(const std::string& name) const;
+    const PropertyModel* ReturnValue() const { return _returnValue.get(); }
+    const std::vector<ArgumentList>& Signatures() const { return _signatures; }
+    const Resolved& ResolvedSignature(std::size_t index) const { return _resolved[index]; }
+    const std::vector<EnumInfo>& Enumerations() const { return _enums; }
+    bool HasOptionalProperties() const { return _optionalCount > 0; }
+
+    /// How many constructions started on this schema; the cache keeps the most used.
+    std::size_t CountUse() const { return ++_uses; }
+    std::size_t Uses() const { return _uses; }
+
+    /// Resolves every signature again against the current properties.
+    void ResolveSignatures();
+
+private:
+    void Apply(const CommandSchema& source, const Step& step);
+    bool SameStep(const CommandSchema& other, const Step& mine, const Step& theirs) const;
+    Resolved Resolve(const ArgumentList& list) const;
+
+    std::vector<Step> _steps;
+    std::vector<Info> _infos;
+    std::vector<std::shared_ptr<const PropertyModel>> _registered;
+    std::vector<std::string> _enumProperties;
+
+    bool _hasInfo = false;
+    Info _info;
+    std::vector<std::shared_ptr<const PropertyModel>> _properties;
+    std::shared_ptr<const PropertyModel> _returnValue;
+    std::vector<ArgumentList> _signatures;
+    std::vector<Resolved> _resolved;
+    std::vector<EnumInfo> _enums;
+    std::size_t _optionalCount = 0;
+    bool _shareable = true;
+    mutable std::size_t _uses = 0;
+};

@@ -1,0 +1,77 @@
+// PropertyModel_QDX.cpp - What all objects of a command class share about one property.
+#include "PropertyModel_QDX.h"
+
+#include "TypedValues/NameRules_QDX.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace
+{
+
+// Checks before anything is stored, then hands the name on without copying it.
+std::string CheckedPropertyName(std::string name)
+{
+    QDXCommandsNamespace::Internal::CheckedName(name, "strong command property");
+    return name;
+}
+
+} // namespace
+
+PropertyModel::PropertyModel(const PropertyRegistration& registration)
+    : _descriptor{CheckedPropertyName(registration.name),
+                  QDXCommandsNamespace::SharedText(registration.description),
+                  QDXCommandsNamespace::SharedText(registration.detailedDescription),
+                  registration.requirement, registration.inOut},
+      _registered(registration)
+{
+    // The texts are kept in the descriptor; the views would outlive what they show.
+    _registered.name.clear();
+    _registered.description = std::wstring_view();
+    _registered.detailedDescription = std::wstring_view();
+    if (_registered.setter == nullptr || _registered.getter == nullptr)
+    {
+        throw std::logic_error("The property " + _descriptor.name + " needs both a setter and a getter.");
+    }
+}
+
+PropertyModel::PropertyModel(PropertyDescriptor descriptor)
+    : _descriptor(std::move(descriptor)),
+      _registered{std::string(), {},      {},      _descriptor.inOut, _descriptor.requirement,
+                  nullptr,       nullptr, nullptr, nullptr,           nullptr,
+                  false,         0}
+{
+}
+
+PropertyModel::~PropertyModel() = default;
+
+bool PropertyModel::Agrees(const PropertyRegistration& registration) const
+{
+    return _registered.strongType != nullptr && registration.strongType == _registered.strongType &&
+           registration.setter == _registered.setter && registration.getter == _registered.getter &&
+           registration.exportedSetter == _registered.exportedSetter &&
+           registration.exportedGetter == _registered.exportedGetter &&
+           registration.form == _registered.form && registration.inOut == _descriptor.inOut &&
+           registration.requirement == _descriptor.requirement && registration.name == _descriptor.name &&
+           registration.description == _descriptor.description.Get() &&
+           registration.detailedDescription == _descriptor.detailedDescription.Get();
+}
+
+bool PropertyModel::SameAs(const PropertyModel& other) const
+{
+    if (this == &other)
+    {
+        return true;
+    }
+    PropertyRegistration registration = other._registered;
+    registration.name = other._descriptor.name;
+    registration.description = other._descriptor.description.Get();
+    registration.detailedDescription = other._descriptor.detailedDescription.Get();
+    return Agrees(registration);
+}
+
+void PropertyModel::ThrowTypeMismatch(const PropertyModel& source)
+{
+    throw std::logic_error("Attempted to down-cast the property " + source.GetName() +
+                           " to a property of another type.");
+}

@@ -1,0 +1,166 @@
+// SharedSchemaTest.cpp - Constructions of one command class that share, or do not share, a schema.
+#include "CommandsTestSupport.h"
+
+#include "CommandBase_QDX.h"
+#include "ReflectionInfo_QDX.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace QDXTesting;
+using QDXCommandsNamespace::IntType;
+
+/// Registers under the name it is given and adds the optional property "step" to its property and its
+/// signature only when asked: a class whose constructions differ in name and in what they register.
+class CounterCommand : public CommandBase
+{
+public:
+    CounterCommand(const std::string& name, bool withStep)
+    {
+        RegisterCommandInfo(name, L"Counts from a start.");
+        RegisterProperty<int, IntType>(
+            "start", L"Where to start.", EMPTY_DETAILED_DESCRIPTION, In, Required,
+            [](CommandBase* c, const int& v) { Of(c)._start = v; },
+            [](const CommandBase* c) { return Of(c)._start; }, nullptr, nullptr);
+        if (withStep)
+        {
+            RegisterProperty<int, IntType>(
+                "step", L"How far each count goes.", EMPTY_DETAILED_DESCRIPTION, In, Optional,
+                [](CommandBase* c, const int& v) { Of(c)._step = v; },
+                [](const CommandBase* c) { return Of(c)._step; }, nullptr, nullptr);
+        }
+        RegisterReturnValue<int, IntType>(
+            L"The second count.", EMPTY_DETAILED_DESCRIPTION,
+            [](CommandBase* c, const int& v) { Of(c)._start = v; },
+            [](const CommandBase* c) { return Of(c)._start + Of(c)._step; }, nullptr, nullptr);
+        RegisterArgList(withStep ? ArgumentList{"start", "step"} : ArgumentList{"start"}, nullptr);
+    }
+
+private:
+    static CounterCommand& Of(CommandBase* c) { return *static_cast<CounterCommand*>(c); }
+    static const CounterCommand& Of(const CommandBase* c) { return *static_cast<const CounterCommand*>(c); }
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(CounterCommand); }
+
+    int _start = 0;
+    int _step = 1;
+};
+
+std::vector<std::string> PropertyNames(const ReflectionInfo& record)
+{
+    std::vector<std::string> names;
+    for (auto entry = record.GetProperties().Begin(); entry != record.GetProperties().End(); ++entry)
+    {
+        names.push_back(entry->first);
+    }
+    return names;
+}
+
+int ResultOf(CommandBase& command, const Arguments& arguments)
+{
+    command.InitializeFrom(arguments);
+    int result = 0;
+    IntType::Extract(*command.GetWeakReturnValue(), result);
+    return result;
+}
+
+TEST(SharedSchema, ConstructionsUnderOtherNamesOrWithOtherRegistrationsGetTheirOwnRecords)
+{
+    struct Case
+    {
+        std::string name;
+        bool withStep;
+    };
+    // Alternating, so that every construction meets a cached schema made by a different one.
+    const std::vector<Case> cases = {{"count", false}, {"tally", false}, {"count", true}, {"count", false},
+                                     {"tally", true},  {"count", true},  {"tally", false}};
+    for (const Case& c : cases)
+    {
+        const std::string context = c.name + (c.withStep ? " with step" : " without step");
+        CounterCommand command(c.name, c.withStep);
+        const ReflectionInfo& record = command.GetReflectionInfo();
+        EXPECT_EQ(command.GetName(), c.name) << context;
+        const std::vector<std::string> expected =
+            c.withStep ? std::vector<std::string>{"start", "step"} : std::vector<std::string>{"start"};
+        EXPECT_EQ(PropertyNames(record), expected) << context;
+        EXPECT_EQ(record.BeginArgLists()->GetSize(), c.withStep ? 2 : 1) << context;
+        EXPECT_EQ(record.ContainsOptionalProperties(), c.withStep) << context;
+        EXPECT_EQ(ResultOf(command, {Int(4)}), 5) << context;
+        if (c.withStep)
+        {
+            EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 7) << context;
+        }
+        else
+        {
+            EXPECT_EQ(MessageOf<std::invalid_argument>(
+                          [&] {
+                              command.InitializeFrom({Int(4), Int(3)});
+                          }),
+                      "The arguments passed in for " + c.name +
+                          " do not match any of the available signatures\n")
+                << context;
+        }
+    }
+}
+
+TEST(SharedSchema, ARegistrationThatBreaksTheRulesFailsAlsoAfterAGoodConstruction)
+{
+    class Careless : public CounterCommand
+    {
+    public:
+        explicit Careless(bool again) : CounterCommand("careless", false)
+        {
+            if (again)
+            {
+                RegisterProperty<int, IntType>(
+                    "start", L"", EMPTY_DETAILED_DESCRIPTION, In, Required, [](CommandBase*, const int&) {},
+                    [](const CommandBase*) { return 0; }, nullptr, nullptr);
+            }
+        }
+    };
+    Careless good(false);
+    EXPECT_EQ(MessageOf<std::logic_error>([] { Careless bad(true); }),
+              "Attempted to add a property with the same name (start) as a previously added property.");
+    Careless goodAgain(false);
+    EXPECT_EQ(PropertyNames(goodAgain.GetReflectionInfo()), std::vector<std::string>{"start"});
+}
+
+TEST(SharedSchema, AHandleOutlivesItsCommandAndCanStillBeCopiedAndDestroyed)
+{
+    PropertyBase kept;
+    {
+        CounterCommand command("count", true);
+        kept = command.GetReflectionInfo().GetProperties().Find("step")->second;
+    }
+    PropertyBase copy = kept;
+    EXPECT_EQ(copy.GetName(), "step");
+    EXPECT_EQ(copy.GetDescription(), L"How far each count goes.");
+    EXPECT_TRUE(copy.IsOptional());
+}
+
+TEST(SharedSchema, EachObjectReadsAndWritesItsOwnMembers)
+{
+    CounterCommand first("count", true);
+    CounterCommand second("count", true);
+    first.InitializeFrom({Int(10), Int(2)});
+    second.InitializeFrom({Int(20)});
+    int value = 0;
+    IntType::Extract(*first.GetWeakReturnValue(), value);
+    EXPECT_EQ(value, 12);
+    IntType::Extract(*second.GetWeakReturnValue(), value);
+    EXPECT_EQ(value, 21);
+
+    // A copied record still works on the command it was copied from.
+    ReflectionInfo copy = first.GetReflectionInfo();
+    copy.SetPropertiesFrom({Int(30)});
+    IntType::Extract(*first.GetWeakReturnValue(), value);
+    EXPECT_EQ(value, 32);
+}
+
+} // namespace
