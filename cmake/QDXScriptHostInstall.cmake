@@ -2,9 +2,9 @@
 # in the build tree as after installing, installed, and exported to QDXScriptHostTargets.cmake.
 
 # The one list of the host's libraries; qdxhost-main holds main and names the others it links.
-set(QDX_SCRIPT_HOST_LIBRARIES qdxhost-main qdxhost-core QDXExampleHostKit)
+set(QDX_SCRIPT_HOST_LIBRARIES qdxhost-main qdxhost-core QDXScriptBindingCore QDXExampleHostKit)
 # What a feature library includes to register its module trees.
-set(QDX_SCRIPT_HOST_HEADERS ${PROJECT_SOURCE_DIR}/tools/qdxhost/src/ModuleTrees.h)
+set(QDX_SCRIPT_HOST_HEADERS ${PROJECT_SOURCE_DIR}/tools/bindingcore/src/ModuleTrees.h)
 
 set(QDX_SCRIPT_HOST_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/qdxhost)
 foreach(library IN LISTS QDX_SCRIPT_HOST_LIBRARIES)

@@ -37,7 +37,7 @@ HostView ViewOf(ModuleTreeFactory shapes)
     std::ostringstream err;
     Host host(out, err);
     host.Start({shapes});
-    HostView view{WriteDeclarations(host), host.ListText(), "", ""};
+    HostView view{WriteDeclarations(host.Namespace(), host.Binding()), host.ListText(), "", ""};
     EXPECT_TRUE(host.Run(ScriptSource{false, script})) << err.str();
     view.results = host.Engine().EvaluateToString("JSON.stringify(results)");
     view.output = out.str() + err.str();

@@ -1,0 +1,149 @@
+// ExtensionCall.cpp - One script call of an extension: arguments in, the library's run, the result out.
+#include "ExtensionCall.h"
+
+#include "CallScratch.h"
+#include "ExplainedError.h"
+#include "HostServices.h"
+#include "PlainOptions.h"
+#include "ScriptTypeError.h"
+#include "ValueRules.h"
+
+#include "ExpectFailureCommand.h"
+#include "ExtensionByName.h"
+
+#include "CommandBase_QDX.h"
+#include "Documentation/ByteWidening_QDX.h"
+#include "QDXErrorManager_QDX.h"
+#include "QDXStrongModule_QDX.h"
+#include "SignatureMatchExplanation_QDX.h"
+
+#include <stdexcept>
+#include <vector>
+
+using QDXCommandsNamespace::Internal::WidenBytes;
+
+namespace QDXHost
+{
+namespace
+{
+
+using Arguments = std::vector<std::shared_ptr<WeakValue>>;
+
+// Why the arguments fit no signature or several; empty when that cannot be said.
+std::wstring Explanation(const BoundExtension& extension, const Arguments& arguments)
+{
+    try
+    {
+        const std::shared_ptr<CommandBase> command =
+            QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName);
+        return command ? ExplainSignatureMatch(command->GetReflectionInfo(), arguments, extension.fullName)
+                       : std::wstring();
+    }
+    catch (const std::exception&)
+    {
+        // Without an explanation the library's own message still stands.
+        return std::wstring();
+    }
+}
+
+// The line that shows an announcement beside the failure it did not match; empty when nothing was
+// announced or the command did not fail (the library's report of an unexpected success says it all).
+std::wstring MismatchLine(const std::vector<std::wstring>& announced, const std::wstring& failure)
+{
+    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
+    if (announced.empty() || failure.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    {
+        return std::wstring();
+    }
+    std::wstring messages;
+    for (const std::wstring& message : announced)
+    {
+        messages += (messages.empty() ? L"\"" : L"\" or \"") + message;
+    }
+    const bool endsInLineFeed = !failure.empty() && failure.back() == L'\n';
+    return L"App.expectFailure announced " + messages + L"\", but the command failed with \"" +
+           failure.substr(0, failure.size() - (endsInLineFeed ? 1 : 0)) + L"\"\n";
+}
+
+// Rethrows a failure that passes on with what the script is told beside the message: why a match
+// failed, and the announcement the failure did not match. Any other failure passes unchanged.
+[[noreturn]] void ThrowReported(const std::exception& error, const BoundExtension& extension,
+                                const Arguments& arguments, const std::vector<std::wstring>& announced)
+{
+    const auto* explained = dynamic_cast<const ExplainedError*>(&error);
+    const bool isTypeError = explained != nullptr ? explained->IsTypeError()
+                                                  : dynamic_cast<const ScriptTypeError*>(&error) != nullptr;
+    const std::wstring message = explained != nullptr ? explained->Message() : WidenBytes(error.what());
+    std::wstring details = explained != nullptr ? explained->Details() : std::wstring();
+    if (explained == nullptr && !isTypeError && dynamic_cast<const std::invalid_argument*>(&error) != nullptr)
+    {
+        details = Explanation(extension, arguments);
+    }
+    const std::wstring mismatch = MismatchLine(announced, message);
+    if (details.empty() && mismatch.empty())
+    {
+        throw;
+    }
+    throw ExplainedError(message, details + mismatch, isTypeError);
+}
+
+// Reading the script values and matching them fail before the library's run can judge the command, so
+// they are judged here: App.expectFailure covers them too. A failure that the run judged already finds
+// the announcement gone and passes on.
+bool PassesOn(const std::exception& error, const BoundExtension& extension)
+{
+    HostServices* services = HostServices::Current();
+    return QDXErrorManager::HandleEfailEtrap(WidenBytes(error.what()), extension.commandName, true,
+                                             services != nullptr ? &services->Application() : nullptr);
+}
+
+} // namespace
+
+void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
+{
+    const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
+    const std::size_t count = script.Count();
+    CallScratch scratch(count);
+    Arguments& arguments = scratch.Values();
+    std::shared_ptr<WeakValue> value;
+    std::shared_ptr<WeakValue> plainOptions;
+    try
+    {
+        for (std::size_t index = 0; index < count; ++index)
+        {
+            const ScriptValueReader& argument = script.Argument(index);
+            if (index + 1 == count && extension.takesOptions && argument.Kind() == ScriptKind::Object &&
+                !argument.Held())
+            {
+                plainOptions = PlainOptions::From(extension, argument);
+                arguments.push_back(plainOptions);
+            }
+            else
+            {
+                arguments.push_back(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
+            }
+        }
+        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
+    }
+    catch (const std::exception& error)
+    {
+        if (!PassesOn(error, extension))
+        {
+            result.Undefined();
+            return;
+        }
+        ThrowReported(error, extension, arguments, announced);
+    }
+    if (plainOptions)
+    {
+        PlainOptions::CopyBack(*plainOptions, script);
+    }
+    ValueRules::Write(value, extension.returnsValue, result);
+}
+
+void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)
+{
+    ValueRules::Write(QDXHostKit::CreateOptionsObject(extension.fullName), false, result);
+}
+
+} // namespace QDXHost

@@ -1,0 +1,20 @@
+// Interfaces.cpp - The out-of-line parts of the interfaces an engine adapter implements.
+#include "ScriptArguments.h"
+#include "ScriptEngineAdapter.h"
+#include "ScriptValueReader.h"
+#include "ScriptValueWriter.h"
+
+namespace QDXHost
+{
+
+ScriptValueReader::~ScriptValueReader() = default;
+ScriptValueWriter::~ScriptValueWriter() = default;
+ScriptArguments::~ScriptArguments() = default;
+ScriptEngineAdapter::~ScriptEngineAdapter() = default;
+
+bool ScriptEngineAdapter::MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure)
+{
+    return EvaluateStartupCode(StrictEnumerations::StartupCode(objects), "strict enumerations", failure);
+}
+
+} // namespace QDXHost
