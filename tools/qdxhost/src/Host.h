@@ -1,9 +1,8 @@
-// Host.h - One run of the host: its services, module trees, engine and script namespace.
+// Host.h - One run of qdxhost: the binding session on a Duktape engine, and the scripts it runs.
 #pragma once
 
+#include "BindingSession.h"
 #include "CommandLine.h"
-#include "HostServices.h"
-#include "ModuleTrees.h"
 #include "ScriptBinding.h"
 #include "ScriptEngine.h"
 
@@ -12,15 +11,11 @@
 #include <string>
 #include <vector>
 
-class QDXStrongModule;
-
 namespace QDXHost
 {
 
-/// Start() does what a host does, in this order: it initialises the host's own module trees and
-/// those of ModuleTrees, registers the collection getters, registers every extension with the
-/// application, builds the script namespace from what registration delivered, and evaluates the
-/// enumeration code of every module and the colour script. One Host may be alive at a time.
+/// Start() runs the session's start-up (BindingSession) on the host's engine. One Host may be alive at
+/// a time.
 class Host
 {
 public:
@@ -38,27 +33,21 @@ public:
     bool Run(const ScriptSource& source);
 
     /// Every announced signature, one line each: "A.B.box(int a, [options])".
-    std::string ListText() const;
+    std::string ListText() const { return _session.ListText(); }
 
-    HostServices& Services() { return _services; }
-    const HostServices& Services() const { return _services; }
+    HostServices& Services() { return _session.Services(); }
+    const HostServices& Services() const { return _session.Services(); }
     ScriptEngine& Engine() { return *_engine; }
-    const ScriptBinding& Binding() const { return *_binding; }
+    ScriptBinding& Binding() { return *_binding; }
+    const NamespaceModel& Namespace() const { return _session.Namespace(); }
     /// Every initialised module, parents before their children.
-    const std::vector<const QDXStrongModule*>& Modules() const { return _modules; }
+    const std::vector<const QDXStrongModule*>& Modules() const { return _session.Modules(); }
 
 private:
-    void InitializeTree(const std::shared_ptr<QDXStrongModule>& root);
-    void RegisterExtensions(const QDXStrongModule& module);
-    void EvaluateStartupCode(const std::wstring& code, const std::string& name);
-
     std::ostream& _err;
-    HostServices _services;
-    std::vector<std::shared_ptr<QDXStrongModule>> _roots;
-    std::vector<const QDXStrongModule*> _modules;
-    std::unique_ptr<ScriptBinding> _binding;
-    // Declared last so that it goes first: its finalizers release values that commands made.
+    BindingSession _session;
     std::unique_ptr<ScriptEngine> _engine;
+    std::unique_ptr<ScriptBinding> _binding;
 };
 
 } // namespace QDXHost

@@ -1,35 +1,30 @@
-// ScriptBinding.cpp - The script namespace built from what extension registration delivers.
+// ScriptBinding.cpp - The Duktape adapter of the binding core: namespace functions and host functions.
 #include "ScriptBinding.h"
 
+#include "DuktapeArguments.h"
+#include "DuktapeValueReader.h"
+#include "DuktapeValueWriter.h"
+#include "ExtensionCall.h"
+#include "HiddenKeys.h"
+#include "HostFunctions.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
-
-#include "HostServices.h"
-
-#include "ExtensionByName.h"
-
-#include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
-#include "QDXErrorManager_QDX.h"
-#include "QDXStrongModule_QDX.h"
-#include "SignatureMatchExplanation_QDX.h"
-#include "StrongTypeBase_QDX.h"
-
-#include <stdexcept>
-
-using QDXCommandsNamespace::Internal::WidenBytes;
 
 namespace QDXHost
 {
 namespace
 {
 
-const char* const ExtensionKey = DUK_HIDDEN_SYMBOL("qdxExtension");
-const char* const ApplicationKey = DUK_HIDDEN_SYMBOL("qdxApplication");
-const wchar_t* const OptionsConstructorName = L"createOptions";
+using QDXHostKit::ConsoleApplicationServices;
+
 constexpr duk_uint_t ReadOnlyValue = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_ENUMERABLE |
                                      DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE;
+
+// Copies the output values of a plain options object into it; runs in script, after the call.
+const char* const CopyBackSource =
+    "(function (target, outputs) { for (var key in outputs) target[key] = outputs[key]; })";
+const char* const CopyBackKey = "qdxCopyBack";
 
 void* CurrentFunctionPointer(duk_context* context, const char* key)
 {
@@ -40,95 +35,55 @@ void* CurrentFunctionPointer(duk_context* context, const char* key)
     return pointer;
 }
 
-// Library texts are 8-bit; they are widened byte by byte, as the library itself widens them.
-std::string ScriptFromBytes(const char* text)
-{
-    return ScriptFromWide(WidenBytes(text));
-}
-
-std::string ScriptString(duk_context* context, duk_idx_t index)
+std::wstring ScriptWideString(duk_context* context, duk_idx_t index)
 {
     duk_size_t length = 0;
     const char* text = duk_get_lstring(context, index, &length);
-    return text != nullptr ? std::string(text, length) : std::string();
+    return text != nullptr ? WideFromScript(text, length) : std::wstring();
 }
 
-// Rethrows a failed match with the reasons attached; any other failure passes unchanged.
-[[noreturn]] void ThrowExplained(const std::invalid_argument& error, const BoundExtension& extension,
-                                 const std::vector<std::shared_ptr<WeakValue>>& arguments)
+void PushText(duk_context* context, const std::wstring& text)
 {
-    std::wstring details;
-    try
-    {
-        const std::shared_ptr<CommandBase> command =
-            QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName);
-        if (command)
-        {
-            details = ExplainSignatureMatch(command->GetReflectionInfo(), arguments, extension.fullName);
-        }
-    }
-    catch (const std::exception&)
-    {
-        // Without an explanation the library's own message still stands.
-    }
-    if (details.empty())
-    {
-        throw;
-    }
-    throw ExplainedError(std::runtime_error(ScriptFromBytes(error.what())), ScriptFromWide(details));
+    const std::string script = ScriptFromWide(text);
+    duk_push_lstring(context, script.data(), script.size());
 }
 
-// Reading the script values and matching them fail before the library's run can judge the command, so
-// they are judged here: App.expectFailure covers them too. A failure that the run judged already finds
-// the announcement gone and passes on.
-bool PassesOn(const std::exception& error, const BoundExtension& extension)
-{
-    HostServices* services = HostServices::Current();
-    return QDXErrorManager::HandleEfailEtrap(WidenBytes(error.what()), extension.extensionName, true,
-                                             services != nullptr ? &services->Application() : nullptr);
-}
-
+// Stack on entry: the arguments. A plain object passed last may be an options object; it is kept
+// beside its snapshot, with an object for the output values, so they can be copied back into it.
 duk_ret_t CallExtension(duk_context* context)
 {
     const duk_idx_t count = duk_get_top(context);
     const auto* extension = static_cast<const BoundExtension*>(CurrentFunctionPointer(context, ExtensionKey));
+    duk_idx_t outputs = -1;
+    if (extension->takesOptions && count > 0 && ScriptValues::IsPlainObject(context, count - 1))
+    {
+        duk_dup(context, count - 1);
+        duk_push_object(context);
+        outputs = count + 1;
+    }
     if (!ScriptValues::SnapshotArrays(context, count))
     {
         return duk_throw(context);
     }
-    return GuardedNative(
-        context,
-        [&]
-        {
-            std::vector<std::shared_ptr<WeakValue>> arguments;
-            arguments.reserve(static_cast<std::size_t>(count));
-            std::shared_ptr<WeakValue> result;
-            try
-            {
-                for (duk_idx_t index = 0; index < count; ++index)
-                {
-                    arguments.push_back(ScriptValues::ToWeakValue(context, index));
-                }
-                result =
-                    QDXStrongModule::RunCommand(extension->moduleName, extension->extensionName, arguments);
-            }
-            catch (const std::exception& error)
-            {
-                if (!PassesOn(error, *extension))
-                {
-                    duk_push_undefined(context);
-                    return 1;
-                }
-                const auto* mismatch = dynamic_cast<const std::invalid_argument*>(&error);
-                if (mismatch != nullptr && dynamic_cast<const ScriptTypeError*>(&error) == nullptr)
-                {
-                    ThrowExplained(*mismatch, *extension, arguments);
-                }
-                throw;
-            }
-            ScriptValues::Push(context, result, extension->returnsValue);
-            return 1;
-        });
+    const duk_ret_t results = GuardedNative(context,
+                                            [&]
+                                            {
+                                                DuktapeArguments arguments(context, count, outputs);
+                                                DuktapeValueWriter result(context);
+                                                ExtensionCall::Call(*extension, arguments, result);
+                                                return 1;
+                                            });
+    if (outputs >= 0)
+    {
+        duk_push_global_stash(context);
+        duk_get_prop_string(context, -1, CopyBackKey);
+        duk_remove(context, -2);
+        duk_dup(context, count);
+        duk_dup(context, outputs);
+        duk_call(context, 2); // a setter that throws ends the call with its error
+        duk_pop(context);
+    }
+    return results;
 }
 
 // The companion of an extension with optional properties: an options object of a fresh instance.
@@ -138,8 +93,8 @@ duk_ret_t CreateOptions(duk_context* context)
     return GuardedNative(context,
                          [&]
                          {
-                             ScriptValues::Push(context, QDXHostKit::CreateOptionsObject(extension->fullName),
-                                                false);
+                             DuktapeValueWriter result(context);
+                             ExtensionCall::CreateOptions(*extension, result);
                              return 1;
                          });
 }
@@ -160,13 +115,12 @@ duk_ret_t Print(duk_context* context)
     return GuardedNative(context,
                          [&]
                          {
-                             std::wstring line;
+                             std::vector<std::wstring> texts;
                              for (duk_idx_t index = 0; index < count; ++index)
                              {
-                                 const std::string text = ScriptString(context, index);
-                                 line += (index == 0 ? L"" : L" ") + WideFromScript(text.data(), text.size());
+                                 texts.push_back(ScriptWideString(context, index));
                              }
-                             application.Print(line + L"\n");
+                             HostFunctions::Print(application, texts);
                              return 0;
                          });
 }
@@ -177,10 +131,7 @@ duk_ret_t Help(duk_context* context)
     return GuardedNative(context,
                          [&]
                          {
-                             const std::string name = ScriptString(context, 0);
-                             const std::string text = ScriptFromWide(QDXStrongModule::FindExtensionHelpString(
-                                 WideFromScript(name.data(), name.size())));
-                             duk_push_lstring(context, text.data(), text.size());
+                             PushText(context, HostFunctions::Help(ScriptWideString(context, 0)));
                              return 1;
                          });
 }
@@ -191,24 +142,12 @@ duk_ret_t Dump(duk_context* context)
     {
         return duk_throw(context);
     }
-    return GuardedNative(
-        context,
-        [&]
-        {
-            std::shared_ptr<WeakValue> value = ScriptValues::ToWeakValue(context, 0);
-            const auto* type =
-                QDXCommandsNamespace::StrongTypeBase::GetInstanceFromName(value->GetRootName());
-            if (value->HasNoType() || type == nullptr)
-            {
-                throw ScriptTypeError(
-                    "App.dump needs a value of a strong type; " +
-                    std::string(value->HasNoType() ? "undefined and null have" : "this value has") +
-                    " none.");
-            }
-            const std::string text = ScriptFromWide(type->DumpUsingWeakValue(value));
-            duk_push_lstring(context, text.data(), text.size());
-            return 1;
-        });
+    return GuardedNative(context,
+                         [&]
+                         {
+                             PushText(context, HostFunctions::Dump(ScriptValues::ToWeakValue(context, 0)));
+                             return 1;
+                         });
 }
 
 // Leaves the object at the end of the path on the stack, creating the missing ones.
@@ -231,12 +170,12 @@ void PushNamespace(duk_context* context, const std::vector<std::wstring>& path, 
 }
 
 void DefineFunction(duk_context* context, const std::string& name, duk_c_function function,
-                    duk_idx_t arguments, const char* key, void* pointer)
+                    duk_idx_t arguments, const char* key, const void* pointer)
 {
     duk_push_lstring(context, name.data(), name.size());
     duk_push_c_function(context, function, arguments);
     duk_push_string(context, key);
-    duk_push_pointer(context, pointer);
+    duk_push_pointer(context, const_cast<void*>(pointer));
     duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
     duk_push_string(context, "name");
     duk_push_lstring(context, name.data(), name.size());
@@ -246,39 +185,62 @@ void DefineFunction(duk_context* context, const std::string& name, duk_c_functio
 
 } // namespace
 
-ScriptBinding::ScriptBinding(duk_context* context, ConsoleApplicationServices& application)
-    : _context(context), _application(application)
+ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine)
 {
+    duk_context* context = engine.Context();
     ScriptValues::Install(context);
+    duk_push_global_stash(context);
+    duk_eval_string(context, CopyBackSource);
+    duk_put_prop_string(context, -2, CopyBackKey);
+    duk_pop(context);
 }
 
-void ScriptBinding::Bind(const ExtensionInfo& info, const BoundExtension& extension)
+void ScriptBinding::DefineExtension(const BoundExtension& extension)
 {
-    if (info.namePath.empty())
+    duk_context* context = _engine.Context();
+    const std::string name = ScriptFromWide(extension.namePath.back());
+    PushNamespace(context, extension.namePath, extension.namePath.size() - 1);
+    if (!duk_has_prop_lstring(context, -1, name.data(), name.size()))
     {
-        return;
+        DefineFunction(context, name, extension.isOptionsConstructor ? &CreateOptions : &CallExtension,
+                       DUK_VARARGS, ExtensionKey, &extension);
     }
-    const std::string name = ScriptFromWide(info.namePath.back());
-    const bool isOptionsConstructor =
-        info.namePath.size() >= 2 && info.namePath.back() == OptionsConstructorName && info.arguments.empty();
-    PushNamespace(_context, info.namePath, info.namePath.size() - 1);
-    if (!duk_has_prop_lstring(_context, -1, name.data(), name.size()))
-    {
-        _extensions.push_back(std::make_unique<BoundExtension>(extension));
-        _extensions.back()->isOptionsConstructor = isOptionsConstructor;
-        DefineFunction(_context, name, isOptionsConstructor ? &CreateOptions : &CallExtension, DUK_VARARGS,
-                       ExtensionKey, _extensions.back().get());
-    }
-    duk_pop(_context);
+    duk_pop(context);
 }
 
-void ScriptBinding::DefineHostFunctions()
+void ScriptBinding::DefineHostFunctions(ConsoleApplicationServices& application)
 {
-    PushNamespace(_context, {L"App"}, 1);
-    DefineFunction(_context, "print", &Print, DUK_VARARGS, ApplicationKey, &_application);
-    DefineFunction(_context, "help", &Help, 1, ApplicationKey, &_application);
-    DefineFunction(_context, "dump", &Dump, 1, ApplicationKey, &_application);
-    duk_pop(_context);
+    duk_context* context = _engine.Context();
+    PushNamespace(context, {L"App"}, 1);
+    DefineFunction(context, "print", &Print, DUK_VARARGS, ApplicationKey, &application);
+    DefineFunction(context, "help", &Help, 1, ApplicationKey, &application);
+    DefineFunction(context, "dump", &Dump, 1, ApplicationKey, &application);
+    duk_pop(context);
+}
+
+bool ScriptBinding::EvaluateStartupCode(const std::wstring& code, const std::string& name,
+                                        std::string& failure)
+{
+    ScriptFailure thrown;
+    if (_engine.Evaluate(ScriptFromWide(code), name, thrown))
+    {
+        return true;
+    }
+    failure = ScriptEngine::FormatFailure(thrown);
+    return false;
+}
+
+void ScriptBinding::VisitGlobal(const std::string& name,
+                                const std::function<void(const ScriptValueReader&)>& visit)
+{
+    duk_context* context = _engine.Context();
+    duk_get_global_lstring(context, name.data(), name.size());
+    struct Pop
+    {
+        duk_context* context;
+        ~Pop() { duk_pop(context); }
+    } pop{context};
+    visit(DuktapeValueReader(context, -1));
 }
 
 } // namespace QDXHost

@@ -1,11 +1,8 @@
 // ScriptErrors.cpp - Native functions that never let a C++ exception or a C++ object meet a longjmp.
 #include "ScriptErrors.h"
 
+#include "ScriptErrorReport.h"
 #include "ScriptText.h"
-
-#include "VRMError.h"
-
-#include <memory>
 
 namespace QDXHost
 {
@@ -60,11 +57,6 @@ void DefineCallerLocation(duk_context* context)
 
 } // namespace
 
-ExplainedError::ExplainedError(const std::exception& original, std::string details, bool isTypeError)
-    : std::runtime_error(original.what()), _details(std::move(details)), _isTypeError(isTypeError)
-{
-}
-
 void PushScriptError(duk_context* context, const std::string& message, const std::string& details,
                      bool isTypeError)
 {
@@ -80,33 +72,9 @@ void PushScriptError(duk_context* context, const std::string& message, const std
 
 void PushCurrentException(duk_context* context)
 {
-    try
-    {
-        throw;
-    }
-    catch (const ExplainedError& error)
-    {
-        PushScriptError(context, error.what(), error.Details(), error.IsTypeError());
-    }
-    catch (const ScriptTypeError& error)
-    {
-        PushScriptError(context, error.what(), std::string(), true);
-    }
-    catch (const std::exception& error)
-    {
-        PushScriptError(context, error.what(), std::string(), false);
-    }
-    catch (VRMError* error)
-    {
-        // The host framework's errors are thrown by pointer and belong to whoever catches them.
-        const std::unique_ptr<VRMError> owned(error);
-        PushScriptError(context, owned ? ScriptFromWide(owned->GetMessage()) : std::string(), std::string(),
-                        false);
-    }
-    catch (...)
-    {
-        PushScriptError(context, "Unknown exception", std::string(), false);
-    }
+    const ScriptErrorReport report = ScriptErrorReport::OfCurrentException();
+    PushScriptError(context, ScriptFromWide(report.message), ScriptFromWide(report.details),
+                    report.isTypeError);
 }
 
 } // namespace QDXHost

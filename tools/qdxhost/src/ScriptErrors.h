@@ -1,36 +1,15 @@
 // ScriptErrors.h - Native functions that never let a C++ exception or a C++ object meet a longjmp.
 #pragma once
 
+#include "ExplainedError.h"
+#include "ScriptTypeError.h"
+
 #include <duktape.h>
 
-#include <exception>
-#include <stdexcept>
 #include <string>
-
-class VRMError;
 
 namespace QDXHost
 {
-
-/// A failure that reaches the script as a TypeError rather than as an Error.
-class ScriptTypeError : public std::invalid_argument
-{
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
-/// A standard exception that carries the text the binding attaches to the script error as details.
-class ExplainedError : public std::runtime_error
-{
-public:
-    ExplainedError(const std::exception& original, std::string details, bool isTypeError = false);
-    const std::string& Details() const { return _details; }
-    bool IsTypeError() const { return _isTypeError; }
-
-private:
-    std::string _details;
-    bool _isTypeError;
-};
 
 /// Pushes an Error (or TypeError) with the exact message, an optional details property, and the file
 /// and line of the script function that called the running native function.

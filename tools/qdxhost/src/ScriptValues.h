@@ -1,4 +1,4 @@
-// ScriptValues.h - Script values to weak values and back, through the strong types.
+// ScriptValues.h - Script values on the Duktape stack to weak values and back, by the core's rules.
 #pragma once
 
 #include "WeakValue_QDX.h"
@@ -6,23 +6,23 @@
 #include <duktape.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace QDXHost
 {
 
-/// undefined and null become the null weak value; booleans "bool"; numbers "int" when integral and in
-/// range (negative zero aside) and "double" otherwise; strings "WString"; arrays "VectorOf" with each
-/// element converted. Values of every other strong type live in script objects that hold the weak
-/// value itself, so a call that writes into one (an options object) is seen by the script. Such an
-/// object has one accessor property per property its strong type declares.
+/// The Duktape side of ValueRules: wrapped values are objects with a finalizer that own a copy of the
+/// shared pointer, and whose accessors read and write the strong type's properties.
 class ScriptValues
 {
 public:
-    /// Prepares the engine: the prototype of wrapped values and the array snapshot function.
+    /// Prepares the engine: the prototype of wrapped values and the snapshot function.
     static void Install(duk_context* context);
 
-    /// Replaces each array among the first count stack values by a plain copy made in script, so that
-    /// reading it afterwards runs no script code. False, with the error on top, when the copy threw.
+    /// Replaces each array and each object that holds no native value among the first count stack
+    /// values by a plain copy made in script, so that reading it afterwards runs no script code. False,
+    /// with the error on top, when the copy threw.
     static bool SnapshotArrays(duk_context* context, duk_idx_t count);
 
     /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
@@ -36,6 +36,13 @@ public:
 
     /// "bool", "int", "double", "WString", "uintptr_t" and "VectorOf" become plain script values.
     static bool IsPlainType(const std::string& typeName);
+
+    /// True for an object that is no array, no function and holds no native value.
+    static bool IsPlainObject(duk_context* context, duk_idx_t index);
+
+    /// Pushes a new object that holds the value, with an accessor property for each name.
+    static void PushWrapped(duk_context* context, const std::shared_ptr<WeakValue>& value,
+                            const std::vector<std::string>& propertyNames);
 };
 
 } // namespace QDXHost

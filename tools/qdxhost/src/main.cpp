@@ -38,7 +38,7 @@ bool WriteWiki(const Host& host, const std::string& directory)
 {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    for (const auto& extension : host.Binding().Extensions())
+    for (const auto& extension : host.Namespace().Extensions())
     {
         if (extension->isOptionsConstructor)
         {
@@ -69,7 +69,8 @@ int Run(const CommandLine& line)
     {
         return 1;
     }
-    if (!line.dtsFile.empty() && !WriteFile(line.dtsFile, WriteDeclarations(host)))
+    if (!line.dtsFile.empty() &&
+        !WriteFile(line.dtsFile, WriteDeclarations(host.Namespace(), host.Binding())))
     {
         return 1;
     }

@@ -1,15 +1,11 @@
 // Declarations.cpp - TypeScript declarations of the whole script namespace.
 #include "Declarations.h"
 
-#include "Host.h"
-#include "ScriptText.h"
-#include "ScriptValues.h"
+#include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StrongTypeBase_QDX.h"
-
-#include <duktape.h>
 
 #include <map>
 #include <set>
@@ -22,8 +18,6 @@ namespace QDXHost
 namespace
 {
 
-const char* const ExtensionKey = DUK_HIDDEN_SYMBOL("qdxExtension");
-
 struct Namespace
 {
     std::map<std::string, Namespace> children;
@@ -33,7 +27,7 @@ struct Namespace
 class Writer
 {
 public:
-    explicit Writer(Host& host) : _host(host) {}
+    Writer(const NamespaceModel& space, ScriptEngineAdapter& engine) : _namespace(space), _engine(engine) {}
 
     std::string Write();
 
@@ -41,16 +35,17 @@ private:
     std::string Type(const std::string& typeName);
     std::string Parameter(const PropertyBase& property);
     void DeclareExtension(Namespace& where, const std::string& name, const BoundExtension& extension);
-    void Walk(Namespace& where, duk_idx_t object, const std::string& path, int depth);
+    void Walk(Namespace& where, const ScriptValueReader& object, const std::string& path, int depth);
     void Emit(std::ostringstream& out, const Namespace& space, const std::string& indent) const;
 
-    Host& _host;
+    const NamespaceModel& _namespace;
+    ScriptEngineAdapter& _engine;
     std::set<std::string> _strongTypes; // the interfaces to declare in namespace QDX
 };
 
 std::string Narrow(const std::wstring& text)
 {
-    return Utf8FromWide(text);
+    return QDXHostKit::Utf8FromWide(text);
 }
 
 std::string Comment(const std::wstring& text)
@@ -180,7 +175,7 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
 }
 
 // Reads the namespace objects the host built; they hold no accessors, so reading runs no script code.
-void Writer::Walk(Namespace& where, duk_idx_t object, const std::string& path, int depth)
+void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::string& path, int depth)
 {
     static const std::map<std::string, std::string> hostFunctions = {
         {"App.print", "function print(...values: any[]): void;"},
@@ -190,53 +185,49 @@ void Writer::Walk(Namespace& where, duk_idx_t object, const std::string& path, i
          "function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
          "iUseTransparency?: boolean): void;"},
     };
-    duk_enum(_host.Engine().Context(), object, DUK_ENUM_OWN_PROPERTIES_ONLY);
-    duk_context* context = _host.Engine().Context();
-    while (duk_next(context, -1, 1))
-    {
-        const std::string name = duk_get_string(context, -2);
-        const std::string full = path.empty() ? name : path + "." + name;
-        duk_get_prop_string(context, -1, ExtensionKey);
-        const auto* extension = static_cast<const BoundExtension*>(duk_get_pointer(context, -1));
-        duk_pop(context);
-        if (extension != nullptr)
+    object.VisitProperties(
+        [&](const std::wstring& key, const ScriptValueReader& value)
         {
-            if (!extension->isOptionsConstructor)
+            const std::string name = Narrow(key);
+            const std::string full = path.empty() ? name : path + "." + name;
+            const ScriptKind kind = value.Kind();
+            std::shared_ptr<WeakValue> held;
+            if (const BoundExtension* extension = value.Extension())
             {
-                DeclareExtension(where, name, *extension);
+                if (!extension->isOptionsConstructor)
+                {
+                    DeclareExtension(where, name, *extension);
+                }
             }
-        }
-        else if (hostFunctions.count(full) != 0)
-        {
-            where.lines.push_back(hostFunctions.at(full));
-        }
-        else if (const std::shared_ptr<WeakValue> value = ScriptValues::Unwrap(context, -1))
-        {
-            where.lines.push_back("const " + name + ": " + Type(value->GetRootName()) + ";");
-        }
-        else if (duk_is_function(context, -1))
-        {
-            where.lines.push_back("function " + name + "(...values: any[]): any;");
-        }
-        else if (duk_is_object(context, -1) && depth < 8)
-        {
-            Walk(where.children[name], -1, full, depth + 1);
-        }
-        else if (duk_is_number(context, -1))
-        {
-            where.lines.push_back("const " + name + ": number;");
-        }
-        else if (duk_is_string(context, -1))
-        {
-            where.lines.push_back("const " + name + ": string;");
-        }
-        else if (duk_is_boolean(context, -1))
-        {
-            where.lines.push_back("const " + name + ": boolean;");
-        }
-        duk_pop_2(context);
-    }
-    duk_pop(context);
+            else if (hostFunctions.count(full) != 0)
+            {
+                where.lines.push_back(hostFunctions.at(full));
+            }
+            else if (kind == ScriptKind::Object && (held = value.Held()))
+            {
+                where.lines.push_back("const " + name + ": " + Type(held->GetRootName()) + ";");
+            }
+            else if (kind == ScriptKind::Function)
+            {
+                where.lines.push_back("function " + name + "(...values: any[]): any;");
+            }
+            else if ((kind == ScriptKind::Object || kind == ScriptKind::Array) && depth < 8)
+            {
+                Walk(where.children[name], value, full, depth + 1);
+            }
+            else if (kind == ScriptKind::Number)
+            {
+                where.lines.push_back("const " + name + ": number;");
+            }
+            else if (kind == ScriptKind::String)
+            {
+                where.lines.push_back("const " + name + ": string;");
+            }
+            else if (kind == ScriptKind::Boolean)
+            {
+                where.lines.push_back("const " + name + ": boolean;");
+            }
+        });
 }
 
 void Writer::Emit(std::ostringstream& out, const Namespace& space, const std::string& indent) const
@@ -255,9 +246,8 @@ void Writer::Emit(std::ostringstream& out, const Namespace& space, const std::st
 
 std::string Writer::Write()
 {
-    duk_context* context = _host.Engine().Context();
     std::set<std::string> roots;
-    for (const auto& extension : _host.Binding().Extensions())
+    for (const auto& extension : _namespace.Extensions())
     {
         const std::wstring& fullName = extension->fullName;
         roots.insert(Narrow(fullName.substr(0, fullName.find(L'.'))));
@@ -268,14 +258,16 @@ std::string Writer::Write()
     std::vector<std::pair<std::string, Namespace>> spaces;
     for (const std::string& root : roots)
     {
-        duk_get_global_string(context, root.c_str());
-        Namespace space;
-        if (duk_is_object(context, -1) && !duk_is_function(context, -1))
-        {
-            Walk(space, -1, root, 0);
-            spaces.emplace_back(root, std::move(space));
-        }
-        duk_pop(context);
+        _engine.VisitGlobal(root,
+                            [&](const ScriptValueReader& value)
+                            {
+                                if (value.Kind() == ScriptKind::Object)
+                                {
+                                    Namespace space;
+                                    Walk(space, value, root, 0);
+                                    spaces.emplace_back(root, std::move(space));
+                                }
+                            });
     }
     for (const auto& [name, space] : spaces)
     {
@@ -314,9 +306,9 @@ std::string Writer::Write()
 
 } // namespace
 
-std::string WriteDeclarations(Host& host)
+std::string WriteDeclarations(const NamespaceModel& space, ScriptEngineAdapter& engine)
 {
-    return Writer(host).Write();
+    return Writer(space, engine).Write();
 }
 
 } // namespace QDXHost

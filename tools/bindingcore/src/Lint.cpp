@@ -1,11 +1,12 @@
 // Lint.cpp - Signatures that one argument list fits together, and properties no script can reach.
 #include "Lint.h"
 
-#include "ScriptText.h"
+#include "Utf8Text.h"
 
 #include "ModuleTree.h"
 
 #include "CommandBase_QDX.h"
+#include "Documentation/ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -17,6 +18,7 @@ using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::WStringType;
+using QDXCommandsNamespace::Internal::WidenBytes;
 using QDXHostKit::FullExtensionName;
 
 namespace QDXHost
@@ -148,8 +150,7 @@ Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
                 if (!property->second.IsOptional() && !info.IsPropertyUsedInSignatures(property->first))
                 {
                     _findings.push_back(
-                        name + L": the property " +
-                        std::wstring(property->first.begin(), property->first.end()) +
+                        name + L": the property " + WidenBytes(property->first) +
                         L" is in no signature and not optional, so no script can set or read it");
                 }
             }
@@ -167,7 +168,7 @@ std::string Lint::Report() const
     const std::size_t count = _findings.size();
     text += count == 0 ? L"No findings.\n"
                        : std::to_wstring(count) + (count == 1 ? L" finding.\n" : L" findings.\n");
-    return Utf8FromWide(text);
+    return QDXHostKit::Utf8FromWide(text);
 }
 
 } // namespace QDXHost

@@ -1,0 +1,110 @@
+// BindingSession.cpp - One run of a script host: its services, module trees and script namespace.
+#include "BindingSession.h"
+
+#include "HostModules.h"
+
+#include "ModuleTree.h"
+#include "Utf8Text.h"
+
+#include "CommandBase_QDX.h"
+#include "QDXAppColorDocStartupJSCode_QDX.h"
+#include "QDXStrongModule_QDX.h"
+
+#include <stdexcept>
+
+using QDXHostKit::ExtensionInfo;
+using QDXHostKit::FullExtensionName;
+using QDXHostKit::ScriptPath;
+
+namespace QDXHost
+{
+
+BindingSession::BindingSession(std::ostream& out, std::ostream& err) : _services(out, err) {}
+
+BindingSession::~BindingSession()
+{
+    _modules.clear();
+    _roots.clear();
+}
+
+void BindingSession::InitializeTree(const std::shared_ptr<QDXStrongModule>& root)
+{
+    if (!root)
+    {
+        throw std::runtime_error("A module tree factory returned no module.");
+    }
+    _roots.push_back(root);
+    root->Initialize();
+}
+
+void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXStrongModule& module)
+{
+    _modules.push_back(&module);
+    const std::vector<ExtensionInfo>& infos = _services.Application().GetExtensionInfos();
+    for (auto extension = module.ExtensionsBegin(); extension != module.ExtensionsEnd(); ++extension)
+    {
+        const std::size_t first = infos.size();
+        module.RegisterCommandInfoWithApp(extension);
+        BoundExtension bound;
+        bound.moduleName = module.GetName();
+        bound.extensionName = extension->first;
+        bound.fullName = FullExtensionName(module, extension->first);
+        const std::shared_ptr<CommandBase> probe =
+            QDXStrongModule::CreateStrongCommandFromExtensionName(bound.fullName);
+        bound.returnsValue = probe && probe->GetReflectionInfo().ReturnValueSpecified();
+        bound.takesOptions = probe && probe->GetReflectionInfo().ContainsOptionalProperties();
+        for (std::size_t i = first; i < infos.size(); ++i)
+        {
+            if (const BoundExtension* added = _namespace.Add(infos[i], bound))
+            {
+                engine.DefineExtension(*added);
+            }
+        }
+    }
+}
+
+void BindingSession::EvaluateStartupCode(ScriptEngineAdapter& engine, const std::wstring& code,
+                                         const std::string& name)
+{
+    std::string failure;
+    if (!engine.EvaluateStartupCode(code, name, failure))
+    {
+        throw std::runtime_error("The start-up code " + name + " failed: " + failure);
+    }
+}
+
+void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<ModuleTreeFactory>& moduleTrees)
+{
+    InitializeTree(CreateApplicationModule());
+    InitializeTree(CreateViewModule());
+    for (const ModuleTreeFactory factory : moduleTrees)
+    {
+        InitializeTree(factory());
+    }
+    HostServices::RegisterCollectionGetters();
+    for (const auto& root : _roots)
+    {
+        QDXHostKit::VisitModules(*root, [&](QDXStrongModule& module) { RegisterExtensions(engine, module); });
+    }
+    engine.DefineHostFunctions(_services.Application());
+    for (const QDXStrongModule* module : _modules)
+    {
+        const std::string prefix = ScriptPath(*module);
+        // Extensions of a module without a namespace live on the global object.
+        EvaluateStartupCode(engine, module->GetJSCodeToExecute(prefix.empty() ? "this" : prefix),
+                            "enumerations of " + module->GetName());
+    }
+    EvaluateStartupCode(engine, QDXAppColorDocStartupJSCodeString(), "colour script");
+}
+
+std::string BindingSession::ListText() const
+{
+    std::wstring text;
+    for (const ExtensionInfo& info : _services.Application().GetExtensionInfos())
+    {
+        text += info.Signature() + L"\n";
+    }
+    return QDXHostKit::Utf8FromWide(text);
+}
+
+} // namespace QDXHost

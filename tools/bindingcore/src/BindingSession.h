@@ -1,0 +1,58 @@
+// BindingSession.h - One run of a script host: its services, module trees and script namespace.
+#pragma once
+
+#include "HostServices.h"
+#include "ModuleTrees.h"
+#include "NamespaceModel.h"
+#include "ScriptEngineAdapter.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class QDXStrongModule;
+
+namespace QDXHost
+{
+
+/// Start() does what a host does, in this order: it initialises the host's own module trees and
+/// those of ModuleTrees, registers the collection getters, registers every extension with the
+/// application, has the engine define the script namespace from what registration delivered, and
+/// evaluates the enumeration code of every module and the colour script. One session may be alive at
+/// a time; destroy the engine, which may hold values of the modules, before the session.
+class BindingSession
+{
+public:
+    BindingSession(std::ostream& out, std::ostream& err);
+    ~BindingSession();
+
+    BindingSession(const BindingSession&) = delete;
+    BindingSession& operator=(const BindingSession&) = delete;
+
+    /// Throws std::runtime_error when a module tree or the start-up code fails.
+    void Start(ScriptEngineAdapter& engine,
+               const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All());
+
+    /// Every announced signature, one line each: "A.B.box(int a, [options])", in UTF-8.
+    std::string ListText() const;
+
+    HostServices& Services() { return _services; }
+    const HostServices& Services() const { return _services; }
+    const NamespaceModel& Namespace() const { return _namespace; }
+    /// Every initialised module, parents before their children.
+    const std::vector<const QDXStrongModule*>& Modules() const { return _modules; }
+
+private:
+    void InitializeTree(const std::shared_ptr<QDXStrongModule>& root);
+    void RegisterExtensions(ScriptEngineAdapter& engine, const QDXStrongModule& module);
+    static void EvaluateStartupCode(ScriptEngineAdapter& engine, const std::wstring& code,
+                                    const std::string& name);
+
+    HostServices _services;
+    std::vector<std::shared_ptr<QDXStrongModule>> _roots;
+    std::vector<const QDXStrongModule*> _modules;
+    NamespaceModel _namespace;
+};
+
+} // namespace QDXHost

@@ -1,0 +1,23 @@
+// BoundExtension.h - One function of the script namespace and the extension it calls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace QDXHost
+{
+
+/// The module and extension names that dispatch needs, the dotted name under which registration
+/// announced the extension, and where the function lives in the script namespace.
+struct BoundExtension
+{
+    std::string moduleName;
+    std::string extensionName;
+    std::wstring fullName;
+    bool returnsValue = false;
+    bool takesOptions = false;          ///< the command has optional properties
+    bool isOptionsConstructor = false;  ///< the createOptions companion of fullName
+    std::vector<std::wstring> namePath; ///< namespace names, then the function's name
+};
+
+} // namespace QDXHost

@@ -1,0 +1,28 @@
+// ScriptArguments.h - The arguments of one script call; each engine adapter implements it.
+#pragma once
+
+#include "ScriptValueReader.h"
+
+#include "WeakValue_QDX.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace QDXHost
+{
+
+class ScriptArguments
+{
+public:
+    virtual ~ScriptArguments();
+
+    virtual std::size_t Count() const = 0;
+    /// The reader of one argument; it may be reused, so it is valid until the next call.
+    virtual const ScriptValueReader& Argument(std::size_t index) const = 0;
+    /// Sets a property of the plain object passed as the last argument, after the command ran: the
+    /// output values of a plain options object. The adapter writes the value with ValueRules::Write.
+    virtual void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) = 0;
+};
+
+} // namespace QDXHost

@@ -1,0 +1,209 @@
+// ValueRules.cpp - Script values to weak values and back, through the strong types.
+#include "ValueRules.h"
+
+#include "ScriptTypeError.h"
+
+#include "Documentation/ByteWidening_QDX.h"
+#include "StandardTypes_QDX.h"
+#include "StrongTypeBase_QDX.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+using QDXCommandsNamespace::BoolType;
+using QDXCommandsNamespace::DoubleType;
+using QDXCommandsNamespace::IntType;
+using QDXCommandsNamespace::StrongTypeBase;
+using QDXCommandsNamespace::UIntPtrType;
+using QDXCommandsNamespace::WStringType;
+using QDXCommandsNamespace::Internal::WidenBytes;
+
+namespace QDXHost
+{
+namespace
+{
+
+using Vector = std::vector<std::shared_ptr<WeakValue>>;
+
+class PropertyNames : public QDXCommandsNamespace::IPropertyRegisterHelper
+{
+public:
+    // The registration operation is constant; the names are what the helper is for.
+    mutable std::vector<std::string> names;
+
+private:
+    void RegisterPropertyName(const std::string& name) const override { names.push_back(name); }
+};
+
+std::shared_ptr<WeakValue> NumberToWeakValue(double number)
+{
+    const bool integral = std::trunc(number) == number && !(number == 0 && std::signbit(number));
+    if (integral && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+    {
+        return IntType::CreateWeakValue(static_cast<int>(number));
+    }
+    return DoubleType::CreateWeakValue(number);
+}
+
+std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array)
+{
+    auto elements = std::make_unique<Vector>();
+    const std::size_t length = array.Length();
+    elements->reserve(length);
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        array.VisitElement(i, [&](const ScriptValueReader& element)
+                           { elements->push_back(ValueRules::ToWeakValue(element)); });
+    }
+    void* data = elements.get();
+    auto value = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
+    elements.release();
+    return value;
+}
+
+void WriteAbsent(bool absentAsNull, ScriptValueWriter& writer)
+{
+    absentAsNull ? writer.Null() : writer.Undefined();
+}
+
+void WriteArray(const Vector* elements, ScriptValueWriter& writer)
+{
+    writer.Array(elements != nullptr ? elements->size() : 0);
+    if (elements == nullptr)
+    {
+        return;
+    }
+    std::size_t index = 0;
+    for (const auto& element : *elements)
+    {
+        ValueRules::Write(element, true, writer);
+        writer.SetElement(index++);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value)
+{
+    switch (value.Kind())
+    {
+    case ScriptKind::Undefined:
+    case ScriptKind::Null:
+        return WeakValue::CreateNullWeakValue();
+    case ScriptKind::Boolean:
+        return BoolType::CreateWeakValue(value.Boolean());
+    case ScriptKind::Number:
+        return NumberToWeakValue(value.Number());
+    case ScriptKind::String:
+        return WStringType::CreateWeakValue(value.Text());
+    case ScriptKind::Array:
+        return ArrayToWeakValue(value);
+    case ScriptKind::Function:
+        break;
+    case ScriptKind::Object:
+        if (std::shared_ptr<WeakValue> held = value.Held())
+        {
+            return held;
+        }
+        break;
+    }
+    throw ScriptTypeError(std::string("A script ") +
+                          (value.Kind() == ScriptKind::Function ? "function" : "object") +
+                          " is no value of a strong type and cannot be passed to a native command.");
+}
+
+bool ValueRules::IsPlainType(const std::string& typeName)
+{
+    return typeName == BoolType::GetName() || typeName == IntType::GetName() ||
+           typeName == DoubleType::GetName() || typeName == WStringType::GetName() ||
+           typeName == UIntPtrType::GetName() || typeName == WeakValue::GetVectorName();
+}
+
+void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer)
+{
+    if (!value || value->HasNoType())
+    {
+        WriteAbsent(absentAsNull, writer);
+        return;
+    }
+    const std::string& typeName = value->GetRootName();
+    if (typeName == WeakValue::GetVectorName())
+    {
+        WriteArray(static_cast<const Vector*>(value->GetData()), writer);
+        return;
+    }
+    bool flag = false;
+    int integer = 0;
+    double number = 0;
+    std::wstring text;
+    std::uint64_t unsignedNumber = 0;
+    if (typeName == BoolType::GetName() && BoolType::Get(*value, flag))
+    {
+        writer.Boolean(flag);
+    }
+    else if (typeName == IntType::GetName() && IntType::Get(*value, integer))
+    {
+        writer.Integer(integer);
+    }
+    else if (typeName == DoubleType::GetName() && DoubleType::Get(*value, number))
+    {
+        writer.Number(number);
+    }
+    else if (typeName == WStringType::GetName() && WStringType::Get(*value, text))
+    {
+        writer.Text(text);
+    }
+    else if (typeName == UIntPtrType::GetName() && UIntPtrType::Get(*value, unsignedNumber))
+    {
+        writer.Number(static_cast<double>(unsignedNumber));
+    }
+    else if (IsPlainType(typeName))
+    {
+        // A scalar type name over a null pointer.
+        WriteAbsent(absentAsNull, writer);
+    }
+    else
+    {
+        writer.Wrapped(value, WrappedPropertyNames(value));
+    }
+}
+
+std::vector<std::string> ValueRules::WrappedPropertyNames(const std::shared_ptr<WeakValue>& value)
+{
+    const StrongTypeBase* type = StrongTypeBase::GetInstanceFromName(value->GetRootName());
+    if (type == nullptr)
+    {
+        return {};
+    }
+    PropertyNames helper;
+    type->RegisterPropertiesWith(helper, value);
+    return std::move(helper.names);
+}
+
+std::shared_ptr<WeakValue> ValueRules::ReadWrappedProperty(const std::shared_ptr<WeakValue>& value,
+                                                           const std::string& key)
+{
+    if (!value)
+    {
+        throw ScriptTypeError("Not a value of a strong type.");
+    }
+    return StrongTypeBase::GetPropertyValue(value->GetData(), value->GetRootName(), key);
+}
+
+void ValueRules::WriteWrappedProperty(const std::shared_ptr<WeakValue>& value, const std::string& key,
+                                      const std::shared_ptr<WeakValue>& newValue)
+{
+    if (!value)
+    {
+        throw ScriptTypeError("Not a value of a strong type.");
+    }
+    StrongTypeBase::SetPropertyValue(value->GetData(), value->GetRootName(), key, newValue);
+}
+
+std::wstring ValueRules::WrappedText(const WeakValue* value)
+{
+    return L"[" + (value != nullptr ? WidenBytes(value->GetRootName()) : std::wstring(L"value")) + L"]";
+}
+
+} // namespace QDXHost

@@ -1,0 +1,44 @@
+// ValueRules.h - Script values to weak values and back, through the strong types.
+#pragma once
+
+#include "ScriptValueReader.h"
+#include "ScriptValueWriter.h"
+
+#include "WeakValue_QDX.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace QDXHost
+{
+
+/// undefined and null become the null weak value; booleans "bool"; numbers "int" when integral and in
+/// range (negative zero aside) and "double" otherwise; strings "WString"; arrays "VectorOf" with each
+/// element converted. Values of every other strong type live in script objects that hold the weak
+/// value itself, so a call that writes into one (an options object) is seen by the script. Such an
+/// object has one accessor property per property its strong type declares.
+class ValueRules
+{
+public:
+    /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
+    static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value);
+
+    /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
+    static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
+
+    /// "bool", "int", "double", "WString", "uintptr_t" and "VectorOf" become plain script values.
+    static bool IsPlainType(const std::string& typeName);
+
+    /// The properties of a wrapped value, as its strong type declares them for this value.
+    static std::vector<std::string> WrappedPropertyNames(const std::shared_ptr<WeakValue>& value);
+    /// The accessors of a wrapped value; both throw ScriptTypeError when value is null.
+    static std::shared_ptr<WeakValue> ReadWrappedProperty(const std::shared_ptr<WeakValue>& value,
+                                                          const std::string& key);
+    static void WriteWrappedProperty(const std::shared_ptr<WeakValue>& value, const std::string& key,
+                                     const std::shared_ptr<WeakValue>& newValue);
+    /// String() of a wrapped value: "[TypeName]", or "[value]" without one.
+    static std::wstring WrappedText(const WeakValue* value);
+};
+
+} // namespace QDXHost

@@ -1,0 +1,59 @@
+// DuktapeValueWriter.cpp - New script values on the Duktape stack, as the binding core makes them.
+#include "DuktapeValueWriter.h"
+
+#include "ScriptText.h"
+#include "ScriptValues.h"
+
+namespace QDXHost
+{
+
+void DuktapeValueWriter::Undefined()
+{
+    duk_push_undefined(_context);
+}
+
+void DuktapeValueWriter::Null()
+{
+    duk_push_null(_context);
+}
+
+void DuktapeValueWriter::Boolean(bool value)
+{
+    duk_push_boolean(_context, value);
+}
+
+void DuktapeValueWriter::Integer(int value)
+{
+    duk_push_int(_context, value);
+}
+
+void DuktapeValueWriter::Number(double value)
+{
+    duk_push_number(_context, value);
+}
+
+void DuktapeValueWriter::Text(const std::wstring& value)
+{
+    const std::string script = ScriptFromWide(value);
+    duk_push_lstring(_context, script.data(), script.size());
+}
+
+void DuktapeValueWriter::Array(std::size_t /*length*/)
+{
+    duk_push_array(_context);
+}
+
+void DuktapeValueWriter::SetElement(std::size_t index)
+{
+    duk_push_uint(_context, static_cast<duk_uint_t>(index));
+    duk_insert(_context, -2);
+    duk_def_prop(_context, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC);
+}
+
+void DuktapeValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
+                                 const std::vector<std::string>& propertyNames)
+{
+    ScriptValues::PushWrapped(_context, value, propertyNames);
+}
+
+} // namespace QDXHost
