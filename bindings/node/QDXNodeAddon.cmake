@@ -14,7 +14,7 @@ function(qdx_add_node_addon)
         target_link_libraries(${addon_NAME} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
     endforeach()
     qdx_target_options(${addon_NAME})
-    foreach(file index.js addon.js diagnostics.js package.json)
+    foreach(file index.js addon.js diagnostics.js qdxnode.js package.json)
         configure_file(${QDX_NODE_ADDON_SOURCE_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${addon_NAME}/${file}
             COPYONLY)
     endforeach()

@@ -1,10 +1,8 @@
 // Addon.cpp - The entry of a qdx addon: starts the host for the Node environment that loads it.
-#include "NodeApi.h"
+#include "AddonInstance.h"
+#include "NativeCallbacks.h"
 
 NAPI_MODULE_INIT()
 {
-    napi_value result = nullptr;
-    napi_create_object(env, &result);
-    (void)exports;
-    return result;
+    return QDXNode::Guarded(env, [&] { return QDXNode::AddonInstance::Initialize(env, exports); });
 }

@@ -1,0 +1,57 @@
+// scripts.test.js - The script cases of qdxhost run on Node: the same scripts, the same expected outputs.
+'use strict';
+
+const assert = require('assert/strict');
+const { spawnSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const { test } = require('node:test');
+
+const hostTests = process.env.QDX_HOST_TESTS;
+const scripts = path.join(hostTests, 'scripts');
+const expected = (name) => fs.readFileSync(path.join(hostTests, 'expected', name), 'utf8');
+const packages = { sample: process.env.QDX_NODE_PACKAGE, fixture: process.env.QDX_FIXTURE_PACKAGE };
+
+function runQdxnode(packageDir, argumentList) {
+    const runner = path.join(packageDir, 'qdxnode.js');
+    return spawnSync(process.execPath, [runner, ...argumentList], { cwd: scripts, encoding: 'utf8' });
+}
+
+// Script tests run after assert.js and pass when they throw nothing; the others compare whole outputs.
+const cases = [
+    { name: 'application', tree: 'sample', arguments: ['assert.js', 'application.js'] },
+    { name: 'samples', tree: 'sample', arguments: ['assert.js', 'samples.js'] },
+    { name: 'binding', tree: 'fixture', arguments: ['assert.js', 'binding.js'] },
+    { name: 'uncaught', tree: 'sample', arguments: ['uncaught.js'], status: 1, stdout: 'uncaught.stdout',
+      stderr: 'uncaught.stderr' },
+    { name: 'warnings', tree: 'sample', arguments: ['warnings.js'], stdout: 'warnings.stdout',
+      stderr: 'warnings.stderr' },
+    { name: 'help-text', tree: 'sample', arguments: ['--help-text', 'App.expectFailure'],
+      stdout: 'expect-failure.help' },
+    { name: 'list', tree: 'fixture', arguments: ['--list'], stdout: 'fixture-list.stdout' },
+    { name: 'lint', tree: 'fixture', arguments: ['--lint'], status: 1, stdout: 'fixture-lint.stdout' },
+];
+
+for (const testCase of cases) {
+    test(testCase.name, { skip: !packages[testCase.tree] && `no ${testCase.tree} addon` }, () => {
+        const result = runQdxnode(packages[testCase.tree], testCase.arguments);
+        assert.equal(result.status, testCase.status ?? 0, result.stderr);
+        if (testCase.stdout) {
+            assert.equal(result.stdout, expected(testCase.stdout));
+        }
+        if (testCase.stderr) {
+            assert.equal(result.stderr, expected(testCase.stderr));
+        }
+    });
+}
+
+test('declarations', { skip: !packages.fixture && 'no fixture addon' }, () => {
+    const file = path.join(require('os').tmpdir(), `qdxnode-${process.pid}.d.ts`);
+    try {
+        const result = runQdxnode(packages.fixture, ['--dts', file]);
+        assert.equal(result.status, 0, result.stderr);
+        assert.equal(fs.readFileSync(file, 'utf8'), expected('fixture.d.ts'));
+    } finally {
+        fs.rmSync(file, { force: true });
+    }
+});
