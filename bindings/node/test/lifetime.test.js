@@ -1,0 +1,50 @@
+// lifetime.test.js - Native values held by script objects are released when the engine collects them.
+// Run with --expose-gc.
+'use strict';
+
+const assert = require('assert/strict');
+const path = require('path');
+const { test } = require('node:test');
+
+const packageDir = process.env.QDX_NODE_PACKAGE;
+const { Sample } = require(packageDir);
+const { liveHeldValues } = require(path.join(packageDir, 'diagnostics.js'));
+
+// Finalizers of collected objects run after the collection, from the event loop.
+async function collect() {
+    for (let round = 0; round < 10; ++round) {
+        global.gc();
+        await new Promise((resolve) => setImmediate(resolve));
+    }
+}
+
+const sphereDump = (radius, volume) => `SampleSphere:\n  double radius: ${radius}\n  double volume: ${volume}\n`;
+
+test('100,000 dropped values are all released, and a kept one stays whole', async () => {
+    await collect();
+    const before = liveHeldValues();
+    let spheres = [];
+    for (let i = 0; i < 100000; ++i) {
+        spheres.push(Sample.Geometry.Sphere(1 + (i % 3)));
+    }
+    assert.equal(liveHeldValues(), before + 100000);
+    const kept = spheres[4];
+    spheres = null;
+    await collect();
+    assert.equal(liveHeldValues(), before + 1);
+    assert.equal(App.dump(kept), sphereDump(2, '33.5103'));
+});
+
+test('options objects and their outputs outlive the call that wrote them', async () => {
+    await collect();
+    const before = liveHeldValues();
+    const run = () => {
+        const options = Sample.Geometry.tessellate.createOptions();
+        Sample.Geometry.tessellate(Sample.Geometry.Sphere(2), options);
+        return options;
+    };
+    const options = run();
+    await collect();
+    assert.equal(liveHeldValues(), before + 1);
+    assert.equal(options.triangleCount, 960);
+});

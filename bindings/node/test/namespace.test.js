@@ -1,0 +1,107 @@
+// namespace.test.js - What Node scripts see of the namespace: the exports and globals, errors with the
+// library's messages, and misuse that ends as a script error instead of a crash.
+'use strict';
+
+const assert = require('assert/strict');
+const { spawnSync } = require('child_process');
+const path = require('path');
+const { test } = require('node:test');
+
+const packageDir = process.env.QDX_NODE_PACKAGE;
+const qdx = require(packageDir);
+
+test('the exports are the top-level namespace objects, which are globals too', () => {
+    assert.deepEqual(Object.keys(qdx), ['App', 'View', 'Sample']);
+    assert.equal(qdx.Sample, globalThis.Sample);
+    assert.equal(qdx.Sample.add.name, 'add');
+    assert.throws(() => {
+        qdx.Sample.add = null;
+    }, TypeError);
+    assert.equal(Sample.add(2, 3), 5);
+});
+
+test('a failed call is an Error with the exact message, details and the calling line', () => {
+    const error = (() => {
+        try {
+            Sample.Geometry.area(2, 3); // fits two signatures
+        } catch (thrown) {
+            return thrown;
+        }
+    })();
+    assert.ok(error instanceof Error);
+    assert.equal(error.message, 'The arguments passed in match more than one of the available signatures\n');
+    assert.equal(error.details,
+                 '2 signatures of Sample.Geometry.area fit the arguments (int, int):\n' +
+                     '  Sample.Geometry.area(double radius, [int unit])\n' +
+                     '  Sample.Geometry.area(double width, double height, [int unit])\n');
+    assert.equal(error.fileName, __filename);
+    assert.equal(error.lineNumber, 26);
+});
+
+// Each misuse throws the script error given, with its whole message; none of them ends the process.
+const colour = App.Color.createRGB(1, 2, 3);
+const red = Object.getOwnPropertyDescriptor(colour, 'red');
+const cyclic = [];
+cyclic.push(cyclic);
+const misuses = [
+    ['a plain object for a value', () => Sample.add({}, 1), TypeError,
+     'A script object is no value of a strong type and cannot be passed to a native command.'],
+    ['a function for a value', () => Sample.add(() => 1, 1), TypeError,
+     'A script function is no value of a strong type and cannot be passed to a native command.'],
+    ['a symbol for a value', () => Sample.add(Symbol('s'), 1), TypeError,
+     'A script object is no value of a strong type and cannot be passed to a native command.'],
+    ['an array that contains itself', () => Sample.add(cyclic, 1), RangeError,
+     'Arrays nested deeper than 32 levels cannot be passed to a command.'],
+    ['an accessor of a held value on another object', () => red.get.call({}), TypeError,
+     'Not a value of a strong type.'],
+    ['a text for an int property', () => red.set.call(colour, 'x'), Error,
+     'Failed to set property red from variable of type WString'],
+    ['undefined for App.dump', () => App.dump(undefined), TypeError,
+     'App.dump needs a value of a strong type; undefined and null have none.'],
+];
+for (const [what, action, type, message] of misuses) {
+    test(`misuse: ${what}`, () => {
+        assert.throws(action, (error) => {
+            assert.equal(error.constructor, type);
+            assert.equal(error.message, message);
+            return true;
+        });
+    });
+}
+
+test('toString of held values names their type, and refuses other objects', () => {
+    const toString = Object.getPrototypeOf(colour).toString;
+    assert.equal(toString.call(Sample.Geometry.Sphere(1)), '[SampleSphere]');
+    assert.equal(String(colour), '[Color24]');
+    assert.throws(() => toString.call({}), TypeError);
+});
+
+test('what a getter throws while an argument is read reaches the script unchanged', () => {
+    const thrown = new Error('from a getter');
+    const array = [1];
+    Object.defineProperty(array, 0, {
+        get() {
+            throw thrown;
+        },
+    });
+    assert.throws(() => Sample.add(array, 1), (error) => error === thrown);
+});
+
+test('App.print keeps its place among what console.log writes', () => {
+    const code = `require(${JSON.stringify(packageDir)}); console.log('one'); App.print('two', 2);` +
+                 `console.log('three'); App.print(Sample.Geometry.Sphere(1));`;
+    const result = spawnSync(process.execPath, ['-e', code], { encoding: 'utf8' });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stdout, 'one\ntwo 2\nthree\n[SampleSphere]\n');
+});
+
+test('qdxnode.js reports an uncaught error with its location and details', () => {
+    const runner = path.join(packageDir, 'qdxnode.js');
+    const result = spawnSync(process.execPath, [runner, '-e', '\nSample.Geometry.tessellate(5);'], { encoding: 'utf8' });
+    assert.equal(result.status, 1);
+    assert.equal(result.stderr,
+                 '-e:2: Error: The arguments passed in for tessellate do not match any of the available signatures\n' +
+                     'The signature of Sample.Geometry.tessellate does not fit the arguments (int):\n' +
+                     '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be SampleSphere, ' +
+                     'got int\n');
+});
