@@ -4,7 +4,9 @@
 
 const { execFileSync } = require('child_process');
 
-const [packageDir, plainAddPath, qdxBench] = process.argv.slice(2);
+const path = require('path');
+
+const [packageDir, plainAddPath, qdxBench] = process.argv.slice(2).map((argument) => path.resolve(argument));
 const { Sample } = require(packageDir);
 const plainNative = require(plainAddPath);
 

@@ -12,11 +12,44 @@ namespace QDXNode
 
 NodeValueWriter::NodeValueWriter(napi_env env) : _env(env) {}
 
+void NodeValueWriter::Push(napi_value value)
+{
+    if (_size < InlineCount)
+    {
+        _inline[_size] = value;
+    }
+    else
+    {
+        _overflow.push_back(value);
+    }
+    ++_size;
+}
+
+napi_value NodeValueWriter::Pop()
+{
+    const napi_value value = Back();
+    if (_size > InlineCount)
+    {
+        _overflow.pop_back();
+    }
+    --_size;
+    return value;
+}
+
+napi_value& NodeValueWriter::Back()
+{
+    return _size > InlineCount ? _overflow.back() : _inline[_size - 1];
+}
+
 napi_value NodeValueWriter::Top() const
 {
-    if (!_stack.empty())
+    if (_size > InlineCount)
     {
-        return _stack.back();
+        return _overflow.back();
+    }
+    if (_size > 0)
+    {
+        return _inline[_size - 1];
     }
     napi_value undefined = nullptr;
     Check(napi_get_undefined(_env, &undefined));
@@ -25,56 +58,55 @@ napi_value NodeValueWriter::Top() const
 
 void NodeValueWriter::Undefined()
 {
-    _stack.push_back(nullptr);
-    Check(napi_get_undefined(_env, &_stack.back()));
+    Push(nullptr);
+    Check(napi_get_undefined(_env, &Back()));
 }
 
 void NodeValueWriter::Null()
 {
-    _stack.push_back(nullptr);
-    Check(napi_get_null(_env, &_stack.back()));
+    Push(nullptr);
+    Check(napi_get_null(_env, &Back()));
 }
 
 void NodeValueWriter::Boolean(bool value)
 {
-    _stack.push_back(nullptr);
-    Check(napi_get_boolean(_env, value, &_stack.back()));
+    Push(nullptr);
+    Check(napi_get_boolean(_env, value, &Back()));
 }
 
 void NodeValueWriter::Integer(int value)
 {
-    _stack.push_back(nullptr);
-    Check(napi_create_int32(_env, value, &_stack.back()));
+    Push(nullptr);
+    Check(napi_create_int32(_env, value, &Back()));
 }
 
 void NodeValueWriter::Number(double value)
 {
-    _stack.push_back(nullptr);
-    Check(napi_create_double(_env, value, &_stack.back()));
+    Push(nullptr);
+    Check(napi_create_double(_env, value, &Back()));
 }
 
 void NodeValueWriter::Text(const std::wstring& value)
 {
-    _stack.push_back(MakeString(_env, value));
+    Push(MakeString(_env, value));
 }
 
 void NodeValueWriter::Array(std::size_t length)
 {
-    _stack.push_back(nullptr);
-    Check(napi_create_array_with_length(_env, length, &_stack.back()));
+    Push(nullptr);
+    Check(napi_create_array_with_length(_env, length, &Back()));
 }
 
 void NodeValueWriter::SetElement(std::size_t index)
 {
-    const napi_value element = _stack.back();
-    _stack.pop_back();
-    Check(napi_set_element(_env, _stack.back(), static_cast<std::uint32_t>(index), element));
+    const napi_value element = Pop();
+    Check(napi_set_element(_env, Back(), static_cast<std::uint32_t>(index), element));
 }
 
 void NodeValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
                               const std::vector<std::string>& propertyNames)
 {
-    _stack.push_back(HeldValues::Make(_env, AddonInstance::Of(_env).ValueClass(), value, propertyNames));
+    Push(HeldValues::Make(_env, AddonInstance::Of(_env).ValueClass(), value, propertyNames));
 }
 
 } // namespace QDXNode

@@ -30,8 +30,17 @@ public:
                  const std::vector<std::string>& propertyNames) override;
 
 private:
+    void Push(napi_value value);
+    napi_value Pop();
+    napi_value& Back();
+
+    static constexpr std::size_t InlineCount = 4;
+
     napi_env _env;
-    std::vector<napi_value> _stack;
+    // Most results are one value; only arrays take the heap.
+    napi_value _inline[InlineCount] = {};
+    std::vector<napi_value> _overflow;
+    std::size_t _size = 0;
 };
 
 } // namespace QDXNode
