@@ -114,11 +114,29 @@ void NodeEngineAdapter::DefineHostFunctions(QDXHostKit::ConsoleApplicationServic
     }
 }
 
+// The code runs in a function whose parameters are the top-level names, so that a script's own global
+// declaration of one of them (a const App of a REPL line, say) cannot hide the namespace from it.
 bool NodeEngineAdapter::EvaluateStartupCode(const std::wstring& code, const std::string& /*name*/,
                                             std::string& failure)
 {
+    std::wstring source = L"(function (";
+    for (std::size_t i = 0; i < _topLevelNames.size(); ++i)
+    {
+        source += (i == 0 ? L"" : L", ") + _topLevelNames[i];
+    }
+    source += L") {\n" + code + L"\n})";
+    const napi_value global = Global(_env);
+    std::vector<napi_value> arguments;
+    for (const std::wstring& name : _topLevelNames)
+    {
+        napi_value value = nullptr;
+        Check(napi_get_property(_env, global, MakeString(_env, name), &value));
+        arguments.push_back(value);
+    }
+    napi_value function = nullptr;
     napi_value result = nullptr;
-    if (napi_run_script(_env, MakeString(_env, code), &result) == napi_ok)
+    if (napi_run_script(_env, MakeString(_env, source), &function) == napi_ok &&
+        napi_call_function(_env, global, function, arguments.size(), arguments.data(), &result) == napi_ok)
     {
         return true;
     }

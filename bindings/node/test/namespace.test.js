@@ -105,3 +105,11 @@ test('qdxnode.js reports an uncaught error with its location and details', () =>
                      '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be SampleSphere, ' +
                      'got int\n');
 });
+
+test('a script that declares the namespace names as its own globals still loads the addon', () => {
+    const code = `const { App, Sample } = require(${JSON.stringify(packageDir)});` +
+                 'App.Color.Docs.setColorScheme("blue", false); App.print(Sample.add(1, 2), App.getDefaultFaceAlpha());';
+    const result = spawnSync(process.execPath, ['-e', code], { encoding: 'utf8' });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stdout, '3 255\n');
+});
