@@ -2,6 +2,7 @@
 #include "BindingSession.h"
 
 #include "HostModules.h"
+#include "StrictEnumerations.h"
 
 #include "ModuleTree.h"
 #include "Utf8Text.h"
@@ -93,6 +94,12 @@ void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<Module
         // Extensions of a module without a namespace live on the global object.
         EvaluateStartupCode(engine, module->GetJSCodeToExecute(prefix.empty() ? "this" : prefix),
                             "enumerations of " + module->GetName());
+    }
+    std::string failure;
+    if (!engine.MakeObjectsStrict(
+            StrictEnumerations::Objects(_services.Application().GetObjectInfos(), _namespace), failure))
+    {
+        throw std::runtime_error("Making the namespace objects strict failed: " + failure);
     }
     EvaluateStartupCode(engine, QDXAppColorDocStartupJSCodeString(), "colour script");
 }

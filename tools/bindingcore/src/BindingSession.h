@@ -19,7 +19,8 @@ namespace QDXHost
 /// Start() does what a host does, in this order: it initialises the host's own module trees and
 /// those of ModuleTrees, registers the collection getters, registers every extension with the
 /// application, has the engine define the script namespace from what registration delivered, and
-/// evaluates the enumeration code of every module and the colour script. One session may be alive at
+/// evaluates the enumeration code of every module, the code that makes the enumeration objects strict
+/// (StrictEnumerations) and the colour script. One session may be alive at
 /// a time; destroy the engine, which may hold values of the modules, before the session.
 class BindingSession
 {

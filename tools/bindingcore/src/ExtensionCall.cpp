@@ -3,6 +3,7 @@
 
 #include "ExplainedError.h"
 #include "HostServices.h"
+#include "PlainOptions.h"
 #include "ScriptTypeError.h"
 #include "ValueRules.h"
 
@@ -69,11 +70,22 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     Arguments arguments;
     arguments.reserve(count);
     std::shared_ptr<WeakValue> value;
+    std::shared_ptr<WeakValue> plainOptions;
     try
     {
         for (std::size_t index = 0; index < count; ++index)
         {
-            arguments.push_back(ValueRules::ToWeakValue(script.Argument(index)));
+            const ScriptValueReader& argument = script.Argument(index);
+            if (index + 1 == count && extension.takesOptions && argument.Kind() == ScriptKind::Object &&
+                !argument.Held())
+            {
+                plainOptions = PlainOptions::From(extension, argument);
+                arguments.push_back(plainOptions);
+            }
+            else
+            {
+                arguments.push_back(ValueRules::ToWeakValue(argument));
+            }
         }
         value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
     }
@@ -90,6 +102,10 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             ThrowExplained(*mismatch, extension, arguments);
         }
         throw;
+    }
+    if (plainOptions)
+    {
+        PlainOptions::CopyBack(*plainOptions, script);
     }
     ValueRules::Write(value, extension.returnsValue, result);
 }

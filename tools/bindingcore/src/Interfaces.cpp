@@ -1,4 +1,4 @@
-// Interfaces.cpp - The out-of-line destructors of the interfaces an engine adapter implements.
+// Interfaces.cpp - The out-of-line parts of the interfaces an engine adapter implements.
 #include "ScriptArguments.h"
 #include "ScriptEngineAdapter.h"
 #include "ScriptValueReader.h"
@@ -11,5 +11,10 @@ ScriptValueReader::~ScriptValueReader() = default;
 ScriptValueWriter::~ScriptValueWriter() = default;
 ScriptArguments::~ScriptArguments() = default;
 ScriptEngineAdapter::~ScriptEngineAdapter() = default;
+
+bool ScriptEngineAdapter::MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure)
+{
+    return EvaluateStartupCode(StrictEnumerations::StartupCode(objects), "strict enumerations", failure);
+}
 
 } // namespace QDXHost

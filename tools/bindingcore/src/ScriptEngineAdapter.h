@@ -3,11 +3,13 @@
 
 #include "BoundExtension.h"
 #include "ScriptValueReader.h"
+#include "StrictEnumerations.h"
 
 #include "ConsoleApplicationServices.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace QDXHost
 {
@@ -31,6 +33,10 @@ public:
     /// it ("file:line: text", then the details, each line ended, in UTF-8), when it throws.
     virtual bool EvaluateStartupCode(const std::wstring& code, const std::string& name,
                                      std::string& failure) = 0;
+
+    /// Puts each object behind a proxy, as StrictEnumerations says; false, with the failure
+    /// as for EvaluateStartupCode, when that fails. By default it evaluates StrictEnumerations::StartupCode.
+    virtual bool MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure);
 
     /// Visits the global property of that name; visits nothing when there is none.
     virtual void VisitGlobal(const std::string& name,

@@ -21,6 +21,7 @@ public:
     void DefineHostFunctions(QDXHostKit::ConsoleApplicationServices& application) override;
     bool EvaluateStartupCode(const std::wstring& code, const std::string& name,
                              std::string& failure) override;
+    bool MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure) override;
     void VisitGlobal(const std::string& name,
                      const std::function<void(const ScriptValueReader&)>& visit) override;
 
