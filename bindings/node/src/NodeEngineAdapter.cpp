@@ -5,6 +5,7 @@
 #include "NamespaceFunctions.h"
 #include "NodeApi.h"
 #include "NodeValueReader.h"
+#include "StrictProxies.h"
 
 #include "BoundExtension.h"
 
@@ -140,12 +141,32 @@ bool NodeEngineAdapter::EvaluateStartupCode(const std::wstring& code, const std:
     {
         return true;
     }
+    failure = TakeFailure();
+    return false;
+}
+
+bool NodeEngineAdapter::MakeObjectsStrict(const std::vector<QDXHost::StrictObject>& objects,
+                                          std::string& failure)
+{
+    try
+    {
+        StrictProxies::Install(_env, objects, _strictObjects);
+        return true;
+    }
+    catch (const NodeApiFailure&)
+    {
+        failure = TakeFailure();
+        return false;
+    }
+}
+
+std::string NodeEngineAdapter::TakeFailure()
+{
     napi_value error = nullptr;
     Check(napi_get_and_clear_last_exception(_env, &error));
     napi_value text = nullptr;
     Check(napi_coerce_to_string(_env, error, &text));
-    failure = QDXHostKit::Utf8FromWide(ReadString(_env, text)) + "\n";
-    return false;
+    return QDXHostKit::Utf8FromWide(ReadString(_env, text)) + "\n";
 }
 
 void NodeEngineAdapter::VisitGlobal(const std::string& name,

@@ -5,6 +5,7 @@
 
 #include <node_api.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     void DefineHostFunctions(QDXHostKit::ConsoleApplicationServices& application) override;
     bool EvaluateStartupCode(const std::wstring& code, const std::string& name,
                              std::string& failure) override;
+    bool MakeObjectsStrict(const std::vector<QDXHost::StrictObject>& objects, std::string& failure) override;
     void VisitGlobal(const std::string& name,
                      const std::function<void(const QDXHost::ScriptValueReader&)>& visit) override;
 
@@ -29,8 +31,12 @@ public:
     napi_value TopLevel() const;
 
 private:
+    /// The pending script exception as text, cleared.
+    std::string TakeFailure();
+
     napi_env _env;
     std::vector<std::wstring> _topLevelNames;
+    std::vector<std::unique_ptr<QDXHost::StrictObject>> _strictObjects;
 };
 
 } // namespace QDXNode

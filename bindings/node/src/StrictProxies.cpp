@@ -1,0 +1,110 @@
+// StrictProxies.cpp - Namespace objects behind proxies whose native get trap refuses unknown names.
+#include "StrictProxies.h"
+
+#include "NativeCallbacks.h"
+#include "NodeApi.h"
+
+#include "ExplainedError.h"
+
+using QDXHost::StrictEnumerations;
+using QDXHost::StrictObject;
+
+namespace QDXNode
+{
+namespace
+{
+
+bool IsObject(napi_env env, napi_value value)
+{
+    const napi_valuetype type = TypeOf(env, value);
+    return type == napi_object || type == napi_function;
+}
+
+// get(target, key, receiver); a known name is read without reading the key's text.
+napi_value StrictGet(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       const napi_value target = call.Argument(0);
+                       const napi_value key = call.Argument(1);
+                       bool has = false;
+                       Check(napi_has_property(env, target, key, &has));
+                       if (!has && TypeOf(env, key) == napi_string)
+                       {
+                           const std::wstring name = ReadString(env, key);
+                           if (!StrictEnumerations::ReadsThrough(name, has))
+                           {
+                               const StrictObject& object = *call.DataAs<const StrictObject>();
+                               throw QDXHost::ExplainedError(
+                                   object.unknownPrefix + name + object.unknownSuffix, std::wstring());
+                           }
+                       }
+                       napi_value value = nullptr;
+                       Check(napi_get_property(env, target, key, &value));
+                       return value;
+                   });
+}
+
+bool IsWritable(napi_env env, napi_value global, napi_value parent, napi_value name)
+{
+    const napi_value object = GetProperty(env, global, "Object");
+    const napi_value describe = GetProperty(env, object, "getOwnPropertyDescriptor");
+    napi_value arguments[] = {parent, name};
+    napi_value descriptor = nullptr;
+    Check(napi_call_function(env, object, describe, 2, arguments, &descriptor));
+    if (!IsObject(env, descriptor))
+    {
+        return true;
+    }
+    bool writable = false;
+    Check(napi_get_value_bool(env, GetProperty(env, descriptor, "writable"), &writable));
+    return writable;
+}
+
+} // namespace
+
+void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objects,
+                            std::vector<std::unique_ptr<StrictObject>>& kept)
+{
+    napi_value global = nullptr;
+    Check(napi_get_global(env, &global));
+    const napi_value proxyClass = GetProperty(env, global, "Proxy");
+    for (const StrictObject& object : objects)
+    {
+        napi_value parent = global;
+        for (std::size_t i = 0; i + 1 < object.path.size() && IsObject(env, parent); ++i)
+        {
+            Check(napi_get_property(env, parent, MakeString(env, object.path[i]), &parent));
+        }
+        if (object.path.empty() || !IsObject(env, parent))
+        {
+            continue;
+        }
+        const napi_value name = MakeString(env, object.path.back());
+        napi_value target = nullptr;
+        Check(napi_get_property(env, parent, name, &target));
+        if (!IsObject(env, target))
+        {
+            continue;
+        }
+        kept.push_back(std::make_unique<StrictObject>(object));
+        napi_value handler = nullptr;
+        Check(napi_create_object(env, &handler));
+        napi_value get = nullptr;
+        Check(napi_create_function(env, "get", NAPI_AUTO_LENGTH, &StrictGet, kept.back().get(), &get));
+        SetProperty(env, handler, "get", get);
+        napi_value arguments[] = {target, handler};
+        napi_value proxy = nullptr;
+        Check(napi_new_instance(env, proxyClass, 2, arguments, &proxy));
+        const auto attributes = static_cast<napi_property_attributes>(
+            napi_enumerable | napi_configurable |
+            (IsWritable(env, global, parent, name) ? napi_writable : 0));
+        const napi_property_descriptor property = {nullptr, name,  nullptr,    nullptr,
+                                                   nullptr, proxy, attributes, nullptr};
+        Check(napi_define_properties(env, parent, 1, &property));
+    }
+}
+
+} // namespace QDXNode
