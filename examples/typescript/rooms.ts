@@ -38,6 +38,11 @@ for (const { minimumSegments, triangleCount } of [8, 12].map((segments) => tesse
     App.print(`${minimumSegments} segments: ${triangleCount} triangles`);
 }
 
+// A plain object is an options object too; the outputs are written back into it.
+const fine: Sample.Geometry.tessellate.Options = { tolerance: 0.0001 };
+Sample.Geometry.tessellate(sphere, fine);
+App.print(`tolerance ${fine.tolerance}: ${fine.triangleCount} triangles`);
+
 const red: QDX.Color24 = App.Color.createRGB(255, 0, 0);
 red.blue = 128;
 App.print(`colour: ${red.red} ${red.green} ${red.blue}`);

@@ -6,7 +6,6 @@
 
 #include "ScriptErrorReport.h"
 
-#include <cwctype>
 #include <string>
 
 using QDXHost::ScriptErrorReport;
@@ -53,11 +52,11 @@ bool ParseFrame(const std::wstring& frame, Location& location)
     int line = 0;
     for (std::size_t i = lineColon + 1; i < columnColon; ++i)
     {
-        if (!std::iswdigit(place[i]) || line > 100000000)
+        if (place[i] < L'0' || place[i] > L'9' || line > 100000000)
         {
             return false;
         }
-        line = line * 10 + (place[i] - L'0');
+        line = line * 10 + static_cast<int>(place[i] - L'0');
     }
     location.fileName = place.substr(0, lineColon);
     location.line = line;
