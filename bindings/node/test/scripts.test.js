@@ -55,3 +55,14 @@ test('declarations', { skip: !packages.fixture && 'no fixture addon' }, () => {
         fs.rmSync(file, { force: true });
     }
 });
+
+// The tour has no expected file of its own: both engines must print the same.
+test('the tour prints on Node what it prints on Duktape', { skip: !process.env.QDX_HOST_PROGRAM && 'no qdxhost' }, () => {
+    const tour = path.join(hostTests, '..', '..', 'tools', 'qdxhost', 'tour.js');
+    // qdxhost brings its own sanitizer runtime, if any; the one preloaded into Node would clash with it.
+    const { LD_PRELOAD: _preloaded, ...environment } = process.env;
+    const duktape = spawnSync(process.env.QDX_HOST_PROGRAM, [tour], { cwd: scripts, encoding: 'utf8', env: environment });
+    const node = runQdxnode(packages.sample, [tour]);
+    assert.equal(duktape.status, 0, duktape.stderr);
+    assert.deepEqual([node.status, node.stdout, node.stderr], [duktape.status, duktape.stdout, duktape.stderr]);
+});
