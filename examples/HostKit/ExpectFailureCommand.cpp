@@ -54,13 +54,28 @@ void ExpectFailureCommand::Register(QDXStrongModule& module, Form form)
     module.Register(ExpectFailureCommand(form), &Create<Form::MessagesAndTrapType>);
 }
 
+std::vector<std::wstring>& ExpectFailureCommand::Announced()
+{
+    static std::vector<std::wstring> announced;
+    return announced;
+}
+
+std::vector<std::wstring> ExpectFailureCommand::TakeAnnounced()
+{
+    std::vector<std::wstring> taken;
+    taken.swap(Announced());
+    return taken;
+}
+
 void ExpectFailureCommand::RunImpl()
 {
     if (_form == Form::Message)
     {
         QDXErrorManager::RegisterMessages({_message}, QDXErrorManager::EFAIL);
+        Announced() = {_message};
         return;
     }
+    Announced() = _messages;
     QDXErrorManager::RegisterMessages(
         _messages, _trapType == QDXErrorManager::EFAIL ? QDXErrorManager::EFAIL : QDXErrorManager::ETRAP);
 }

@@ -33,9 +33,15 @@ public:
     /// Registers the command, and for MessagesAndTrapType the list type it takes, in the module.
     static void Register(QDXStrongModule& module, Form form);
 
+    /// The messages of the last announcement, which are then forgotten: a host takes them before each
+    /// command, so that it can show them beside a failure that did not match.
+    static std::vector<std::wstring> TakeAnnounced();
+
 private:
     template <Form F> static std::shared_ptr<CommandBase> Create();
     void RunImpl() override;
+
+    static std::vector<std::wstring>& Announced();
 
     Form _form;
     std::wstring _message;

@@ -89,5 +89,6 @@ TEST_F(HostTest, AFailedRunReportsWhereItFailed)
               "  App.setDefaultFaceAlpha({int or null} alpha): argument 1 (alpha) must be {int or null}, "
               "got WString\n");
     EXPECT_FALSE(host.Run(ScriptSource{true, "no-such-file.js"}));
-    EXPECT_EQ(err.str().substr(err.str().rfind("qdxhost:")), "qdxhost: cannot read no-such-file.js\n");
+    EXPECT_EQ(err.str().substr(err.str().rfind("qdxhost:")),
+              "qdxhost: cannot read no-such-file.js: No such file or directory\n");
 }

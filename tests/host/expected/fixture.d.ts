@@ -1,6 +1,8 @@
 // Declarations of the script namespace of qdxhost, written by qdxhost --dts.
 declare namespace App {
     /** Announces that the next command must fail with one of the messages; "*" stands for any message. */
+    function expectFailure(messages: string | string[], options?: expectFailure.Options): void;
+    /** Announces that the next command must fail with one of the messages; "*" stands for any message. */
     function expectFailure(messages: string | string[], trapType?: number, options?: expectFailure.Options): void;
     /** Returns one of the background colours, or null when it is not set. */
     function getBackgroundColor(which: number): QDX.Color24 | null;

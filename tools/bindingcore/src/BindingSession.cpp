@@ -52,6 +52,7 @@ void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXSt
         bound.fullName = FullExtensionName(module, extension->first);
         const std::shared_ptr<CommandBase> probe =
             QDXStrongModule::CreateStrongCommandFromExtensionName(bound.fullName);
+        bound.commandName = probe ? probe->GetReflectionInfo().GetName() : extension->first;
         bound.returnsValue = probe && probe->GetReflectionInfo().ReturnValueSpecified();
         bound.takesOptions = probe && probe->GetReflectionInfo().ContainsOptionalProperties();
         for (std::size_t i = first; i < infos.size(); ++i)

@@ -13,6 +13,7 @@ struct BoundExtension
 {
     std::string moduleName;
     std::string extensionName;
+    std::string commandName; ///< the name the command registered, which the library's reports use
     std::wstring fullName;
     bool returnsValue = false;
     bool takesOptions = false;          ///< the command has optional properties

@@ -122,23 +122,41 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
     const PropertyManager& properties = info.GetProperties();
     const std::string result = info.ReturnValueSpecified() ? Type(info.GetReturnValueTypeName()) : "void";
     const bool withOptions = info.ContainsOptionalProperties();
+    // A trailing options object is set aside before matching, so it may follow every prefix of a
+    // signature's optional tail: each such form is declared once.
+    std::set<std::string> forms;
+    const std::string options = "options?: " + name + ".Options";
     for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
     {
-        std::string parameters;
+        std::vector<std::string> parameters;
+        std::size_t required = 0;
         for (auto argument = signature->Begin(); argument != signature->End(); ++argument)
         {
             const auto property = properties.Find(*argument);
             if (property != properties.End())
             {
-                parameters += (parameters.empty() ? "" : ", ") + Parameter(property->second);
+                parameters.push_back(Parameter(property->second));
+                required += property->second.IsOptional() ? 0 : 1;
             }
         }
-        if (withOptions)
+        for (std::size_t length = withOptions ? required : parameters.size(); length <= parameters.size();
+             ++length)
         {
-            parameters += (parameters.empty() ? "" : ", ") + std::string("options?: ") + name + ".Options";
+            std::string list;
+            for (std::size_t i = 0; i < length; ++i)
+            {
+                list += (i == 0 ? "" : ", ") + parameters[i];
+            }
+            if (withOptions)
+            {
+                list += (list.empty() ? "" : ", ") + options;
+            }
+            if (forms.insert(list).second)
+            {
+                where.lines.push_back(Comment(info.GetDescription()));
+                where.lines.push_back("function " + name + "(" + list + "): " + result + ";");
+            }
         }
-        where.lines.push_back(Comment(info.GetDescription()));
-        where.lines.push_back("function " + name + "(" + parameters + "): " + result + ";");
     }
     Namespace& own = where.children[name];
     if (withOptions)

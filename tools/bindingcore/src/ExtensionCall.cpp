@@ -7,6 +7,7 @@
 #include "ScriptTypeError.h"
 #include "ValueRules.h"
 
+#include "ExpectFailureCommand.h"
 #include "ExtensionByName.h"
 
 #include "CommandBase_QDX.h"
@@ -27,29 +28,62 @@ namespace
 
 using Arguments = std::vector<std::shared_ptr<WeakValue>>;
 
-// Rethrows a failed match with the reasons attached; any other failure passes unchanged.
-[[noreturn]] void ThrowExplained(const std::invalid_argument& error, const BoundExtension& extension,
-                                 const Arguments& arguments)
+// Why the arguments fit no signature or several; empty when that cannot be said.
+std::wstring Explanation(const BoundExtension& extension, const Arguments& arguments)
 {
-    std::wstring details;
     try
     {
         const std::shared_ptr<CommandBase> command =
             QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName);
-        if (command)
-        {
-            details = ExplainSignatureMatch(command->GetReflectionInfo(), arguments, extension.fullName);
-        }
+        return command ? ExplainSignatureMatch(command->GetReflectionInfo(), arguments, extension.fullName)
+                       : std::wstring();
     }
     catch (const std::exception&)
     {
         // Without an explanation the library's own message still stands.
+        return std::wstring();
     }
-    if (details.empty())
+}
+
+// The line that shows an announcement beside the failure it did not match; empty when nothing was
+// announced or the command did not fail (the library's report of an unexpected success says it all).
+std::wstring MismatchLine(const std::vector<std::wstring>& announced, const std::wstring& failure)
+{
+    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
+    if (announced.empty() || failure.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    {
+        return std::wstring();
+    }
+    std::wstring messages;
+    for (const std::wstring& message : announced)
+    {
+        messages += (messages.empty() ? L"\"" : L"\" or \"") + message;
+    }
+    const bool endsInLineFeed = !failure.empty() && failure.back() == L'\n';
+    return L"App.expectFailure announced " + messages + L"\", but the command failed with \"" +
+           failure.substr(0, failure.size() - (endsInLineFeed ? 1 : 0)) + L"\"\n";
+}
+
+// Rethrows a failure that passes on with what the script is told beside the message: why a match
+// failed, and the announcement the failure did not match. Any other failure passes unchanged.
+[[noreturn]] void ThrowReported(const std::exception& error, const BoundExtension& extension,
+                                const Arguments& arguments, const std::vector<std::wstring>& announced)
+{
+    const auto* explained = dynamic_cast<const ExplainedError*>(&error);
+    const bool isTypeError = explained != nullptr ? explained->IsTypeError()
+                                                  : dynamic_cast<const ScriptTypeError*>(&error) != nullptr;
+    const std::wstring message = explained != nullptr ? explained->Message() : WidenBytes(error.what());
+    std::wstring details = explained != nullptr ? explained->Details() : std::wstring();
+    if (explained == nullptr && !isTypeError && dynamic_cast<const std::invalid_argument*>(&error) != nullptr)
+    {
+        details = Explanation(extension, arguments);
+    }
+    const std::wstring mismatch = MismatchLine(announced, message);
+    if (details.empty() && mismatch.empty())
     {
         throw;
     }
-    throw ExplainedError(WidenBytes(error.what()), details);
+    throw ExplainedError(message, details + mismatch, isTypeError);
 }
 
 // Reading the script values and matching them fail before the library's run can judge the command, so
@@ -58,7 +92,7 @@ using Arguments = std::vector<std::shared_ptr<WeakValue>>;
 bool PassesOn(const std::exception& error, const BoundExtension& extension)
 {
     HostServices* services = HostServices::Current();
-    return QDXErrorManager::HandleEfailEtrap(WidenBytes(error.what()), extension.extensionName, true,
+    return QDXErrorManager::HandleEfailEtrap(WidenBytes(error.what()), extension.commandName, true,
                                              services != nullptr ? &services->Application() : nullptr);
 }
 
@@ -66,6 +100,7 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
 
 void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
 {
+    const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
     Arguments arguments;
     arguments.reserve(count);
@@ -96,12 +131,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             result.Undefined();
             return;
         }
-        const auto* mismatch = dynamic_cast<const std::invalid_argument*>(&error);
-        if (mismatch != nullptr && dynamic_cast<const ScriptTypeError*>(&error) == nullptr)
-        {
-            ThrowExplained(*mismatch, extension, arguments);
-        }
-        throw;
+        ThrowReported(error, extension, arguments, announced);
     }
     if (plainOptions)
     {

@@ -25,4 +25,21 @@ const BoundExtension* NamespaceModel::Add(const QDXHostKit::ExtensionInfo& info,
     return _extensions.back().get();
 }
 
+const BoundExtension* NamespaceModel::Find(const std::wstring& dottedName) const
+{
+    for (const auto& extension : _extensions)
+    {
+        std::wstring joined;
+        for (const std::wstring& name : extension->namePath)
+        {
+            joined += (joined.empty() ? L"" : L".") + name;
+        }
+        if (joined == dottedName)
+        {
+            return extension.get();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace QDXHost

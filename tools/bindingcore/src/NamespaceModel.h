@@ -25,6 +25,9 @@ public:
 
     const std::vector<std::unique_ptr<BoundExtension>>& Extensions() const { return _extensions; }
 
+    /// The function whose name path, joined with ".", is the name; null when there is none.
+    const BoundExtension* Find(const std::wstring& dottedName) const;
+
 private:
     std::vector<std::unique_ptr<BoundExtension>> _extensions;
     std::set<std::vector<std::wstring>> _paths;

@@ -150,6 +150,41 @@ duk_ret_t Dump(duk_context* context)
                          });
 }
 
+const char* const ThrowFileKey = "qdxThrowFile";
+const char* const ThrowLineKey = "qdxThrowLine";
+
+// Duktape.errThrow: a thrown value that is no object carries no location, so the innermost script
+// function's file and line are kept for the report of an uncaught throw.
+duk_ret_t RecordThrowLocation(duk_context* context)
+{
+    duk_set_top(context, 1);
+    if (duk_is_object(context, 0))
+    {
+        return 1;
+    }
+    for (duk_int_t level = -2; level >= -16; --level)
+    {
+        duk_inspect_callstack_entry(context, level);
+        if (duk_is_undefined(context, -1))
+        {
+            break;
+        }
+        duk_get_prop_string(context, -1, "function");
+        if (duk_is_ecmascript_function(context, -1))
+        {
+            duk_push_global_stash(context);
+            duk_get_prop_string(context, -2, "fileName");
+            duk_put_prop_string(context, -2, ThrowFileKey);
+            duk_get_prop_string(context, -3, "lineNumber");
+            duk_put_prop_string(context, -2, ThrowLineKey);
+            break;
+        }
+        duk_pop_2(context);
+    }
+    duk_set_top(context, 1);
+    return 1;
+}
+
 const char* const PrefixKey = DUK_HIDDEN_SYMBOL("qdxUnknownPrefix");
 const char* const SuffixKey = DUK_HIDDEN_SYMBOL("qdxUnknownSuffix");
 
@@ -269,6 +304,37 @@ ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine)
     duk_eval_string(context, CopyBackSource);
     duk_put_prop_string(context, -2, CopyBackKey);
     duk_pop(context);
+    duk_get_global_string(context, "Duktape");
+    duk_push_c_function(context, &RecordThrowLocation, 1);
+    duk_put_prop_string(context, -2, "errThrow");
+    duk_pop(context);
+}
+
+void ScriptBinding::ForgetThrowLocation()
+{
+    duk_context* context = _engine.Context();
+    duk_push_global_stash(context);
+    duk_del_prop_string(context, -1, ThrowFileKey);
+    duk_del_prop_string(context, -1, ThrowLineKey);
+    duk_pop(context);
+}
+
+void ScriptBinding::AddThrowLocation(ScriptFailure& failure)
+{
+    if (!failure.fileName.empty())
+    {
+        return;
+    }
+    duk_context* context = _engine.Context();
+    duk_push_global_stash(context);
+    if (duk_get_prop_string(context, -1, ThrowFileKey) && duk_is_string(context, -1))
+    {
+        failure.fileName = duk_get_string(context, -1);
+        duk_get_prop_string(context, -2, ThrowLineKey);
+        failure.line = duk_get_int(context, -1);
+        duk_pop(context);
+    }
+    duk_pop_2(context);
 }
 
 void ScriptBinding::DefineExtension(const BoundExtension& extension)

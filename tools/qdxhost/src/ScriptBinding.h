@@ -25,6 +25,12 @@ public:
     void VisitGlobal(const std::string& name,
                      const std::function<void(const ScriptValueReader&)>& visit) override;
 
+    /// A thrown value that is no object has no location of its own: the binding keeps the location of
+    /// the last such throw since ForgetThrowLocation, and AddThrowLocation gives it to a failure
+    /// without one.
+    void ForgetThrowLocation();
+    void AddThrowLocation(ScriptFailure& failure);
+
 private:
     ScriptEngine& _engine;
 };

@@ -61,9 +61,20 @@ int Run(const CommandLine& line)
     {
         std::cout << host.ListText();
     }
+    int status = 0;
     for (const std::string& name : line.helpTexts)
     {
-        std::cout << Utf8FromWide(QDXStrongModule::FindExtensionHelpString(WideFromUtf8(name)));
+        const std::wstring wideName = WideFromUtf8(name);
+        const std::string text = Utf8FromWide(QDXStrongModule::FindExtensionHelpString(wideName));
+        if (host.Namespace().Find(wideName) == nullptr)
+        {
+            // The library's text for an unknown name is a hint, not a help text.
+            std::cout.flush();
+            std::cerr << "qdxhost: --help-text " << name << ": " << text << "\n";
+            status = 1;
+            continue;
+        }
+        std::cout << text;
     }
     if (!line.wikiDirectory.empty() && !WriteWiki(host, line.wikiDirectory))
     {
@@ -74,12 +85,11 @@ int Run(const CommandLine& line)
     {
         return 1;
     }
-    int status = 0;
     if (line.lint)
     {
         const Lint lint(host.Modules());
         std::cout << lint.Report();
-        status = lint.Findings().empty() ? 0 : 1;
+        status = lint.Findings().empty() ? status : 1;
     }
     std::cout.flush();
     for (const ScriptSource& source : line.scripts)
