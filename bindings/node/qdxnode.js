@@ -4,6 +4,7 @@
 'use strict';
 
 const fs = require('fs');
+const inspector = require('inspector');
 const vm = require('vm');
 
 const addon = require('./addon.js');
@@ -48,10 +49,31 @@ function stackLocation(stack) {
     return null;
 }
 
+// Where the last exception in a script file was thrown, as the debugger sees it: a thrown value that is
+// no Error carries no stack of its own.
+function watchThrowSites() {
+    const session = new inspector.Session();
+    session.connect();
+    const urls = new Map();
+    const site = { last: null };
+    session.on('Debugger.scriptParsed', (message) => urls.set(message.params.scriptId, message.params.url));
+    session.on('Debugger.paused', (message) => {
+        const frame = message.params.callFrames[0];
+        const url = frame && urls.get(frame.location.scriptId);
+        if (message.params.reason === 'exception' && url && !url.startsWith('node:')) {
+            site.last = { fileName: url, line: frame.location.lineNumber + 1 };
+        }
+        session.post('Debugger.resume');
+    });
+    session.post('Debugger.enable');
+    session.post('Debugger.setPauseOnExceptions', { state: 'all' });
+    return site;
+}
+
 // "file:line: text", then the details, each line ended: the report of qdxhost.
-function describeFailure(thrown) {
+function describeFailure(thrown, throwSite) {
     const withoutFinalLineFeed = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
-    let location = null;
+    let location = throwSite;
     let details = '';
     if (thrown instanceof Error) {
         location = typeof thrown.fileName === 'string' ? { fileName: thrown.fileName, line: thrown.lineNumber }
@@ -66,34 +88,59 @@ function describeFailure(thrown) {
     return out;
 }
 
+function readScript(script) {
+    if (script.code !== undefined) {
+        return script.code;
+    }
+    let source;
+    try {
+        source = fs.readFileSync(script.file);
+    } catch (error) {
+        throw new Error(`qdxnode: cannot read ${script.name}: ${addon.systemErrorText(-error.errno)}\n`);
+    }
+    const problem = addon.sourceProblem(source, script.name);
+    if (problem) {
+        throw new Error(problem);
+    }
+    return source.toString('utf8');
+}
+
 function run(line) {
     if (line.list) {
         process.stdout.write(addon.list());
     }
+    let status = 0;
     for (const name of line.helpTexts) {
-        process.stdout.write(addon.helpText(name));
+        if (addon.isExtension(name)) {
+            process.stdout.write(addon.helpText(name));
+        } else {
+            // The library's text for an unknown name is a hint, not a help text.
+            process.stderr.write(`qdxnode: --help-text ${name}: ${addon.helpText(name)}\n`);
+            status = 1;
+        }
     }
     if (line.dtsFile) {
         fs.writeFileSync(line.dtsFile, addon.declarations());
     }
-    let status = 0;
     if (line.lint) {
         const lint = addon.lint();
         process.stdout.write(lint.report);
-        status = lint.findings === 0 ? 0 : 1;
+        status = lint.findings === 0 ? status : 1;
     }
+    const throwSite = line.scripts.length > 0 ? watchThrowSites() : null;
     for (const script of line.scripts) {
         let code;
         try {
-            code = script.code !== undefined ? script.code : fs.readFileSync(script.file, 'utf8');
+            code = readScript(script);
         } catch (error) {
-            process.stderr.write(`qdxnode: cannot read ${script.name}: ${error.message}\n`);
+            process.stderr.write(error.message);
             return 1;
         }
         try {
+            throwSite.last = null;
             vm.runInThisContext(code, { filename: script.name });
         } catch (thrown) {
-            process.stderr.write(describeFailure(thrown));
+            process.stderr.write(describeFailure(thrown, throwSite.last));
             return 1;
         }
     }

@@ -42,6 +42,7 @@ for (const { minimumSegments, triangleCount } of [8, 12].map((segments) => tesse
 const fine: Sample.Geometry.tessellate.Options = { tolerance: 0.0001 };
 Sample.Geometry.tessellate(sphere, fine);
 App.print(`tolerance ${fine.tolerance}: ${fine.triangleCount} triangles`);
+App.print(`a circle of 1 m: ${Sample.Geometry.area(1, { unit: Sample.Geometry.area.unitValues.Metre })}`);
 
 const red: QDX.Color24 = App.Color.createRGB(255, 0, 0);
 red.blue = 128;

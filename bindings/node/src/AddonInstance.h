@@ -14,9 +14,8 @@ namespace QDXNode
 {
 
 /// Starts the session when the addon is loaded and ends it when the environment goes away, after the
-/// engine has released the values scripts held. What the addon exports: namespace (the top-level
-/// objects of the script namespace, which are globals too), liveHeldValues(), list(), helpText(name),
-/// declarations() and lint().
+/// engine has released the values scripts held. The addon exports namespace, the top-level objects of
+/// the script namespace (which are globals too), and the functions of AddonExports.
 class AddonInstance
 {
 public:

@@ -10,7 +10,11 @@ const { test } = require('node:test');
 const hostTests = process.env.QDX_HOST_TESTS;
 const scripts = path.join(hostTests, 'scripts');
 const expected = (name) => fs.readFileSync(path.join(hostTests, 'expected', name), 'utf8');
-const packages = { sample: process.env.QDX_NODE_PACKAGE, fixture: process.env.QDX_FIXTURE_PACKAGE };
+const packages = {
+    sample: process.env.QDX_NODE_PACKAGE,
+    fixture: process.env.QDX_FIXTURE_PACKAGE,
+    shapes: process.env.QDX_SHAPES_PACKAGE,
+};
 
 function runQdxnode(packageDir, argumentList) {
     const runner = path.join(packageDir, 'qdxnode.js');
@@ -18,6 +22,7 @@ function runQdxnode(packageDir, argumentList) {
 }
 
 // Script tests run after assert.js and pass when they throw nothing; the others compare whole outputs.
+// Reports of the command line itself name the program, which is qdxnode.js here.
 const cases = [
     { name: 'application', tree: 'sample', arguments: ['assert.js', 'application.js'] },
     { name: 'samples', tree: 'sample', arguments: ['assert.js', 'samples.js'] },
@@ -30,6 +35,21 @@ const cases = [
       stdout: 'expect-failure.help' },
     { name: 'list', tree: 'fixture', arguments: ['--list'], stdout: 'fixture-list.stdout' },
     { name: 'lint', tree: 'fixture', arguments: ['--lint'], status: 1, stdout: 'fixture-lint.stdout' },
+    { name: 'shapes', tree: 'shapes', arguments: ['assert.js', 'shapes.js'] },
+    { name: 'shapes-positive', tree: 'shapes', arguments: ['assert.js', 'shapes-positive.ts'] },
+    { name: 'shapes-wrong-key', tree: 'shapes', arguments: ['shapes-wrong-key.ts'], status: 1,
+      stderr: 'shapes-wrong-key.stderr' },
+    { name: 'shapes-wrong-type', tree: 'shapes', arguments: ['shapes-wrong-type.ts'], status: 1,
+      stderr: 'shapes-wrong-type.stderr' },
+    { name: 'thrown', tree: 'sample', arguments: ['thrown.js'], status: 1, stdout: 'thrown.stdout',
+      stderr: 'thrown.stderr' },
+    { name: 'expect-names', tree: 'sample', arguments: ['expect-names.js'], stdout: 'expect-names.stdout' },
+    { name: 'not-utf8', tree: 'sample', arguments: ['not-utf8.js'], status: 1, stderr: 'not-utf8.stderr' },
+    { name: 'missing-file', tree: 'sample', arguments: ['no-such-file.js'], status: 1,
+      stderr: 'missing-file.stderr', program: true },
+    { name: 'directory', tree: 'sample', arguments: ['.'], status: 1, stderr: 'directory.stderr', program: true },
+    { name: 'unknown-help-text', tree: 'shapes', arguments: ['--help-text', 'Shapes.rectangel'], status: 1,
+      stderr: 'unknown-help-text.stderr', program: true },
 ];
 
 for (const testCase of cases) {
@@ -40,7 +60,8 @@ for (const testCase of cases) {
             assert.equal(result.stdout, expected(testCase.stdout));
         }
         if (testCase.stderr) {
-            assert.equal(result.stderr, expected(testCase.stderr));
+            const text = expected(testCase.stderr);
+            assert.equal(result.stderr, testCase.program ? text.replaceAll('qdxhost: ', 'qdxnode: ') : text);
         }
     });
 }
