@@ -76,16 +76,29 @@ test('toString of held values names their type, and refuses other objects', () =
     assert.throws(() => toString.call({}), TypeError);
 });
 
-test('what a getter throws while an argument is read reaches the script unchanged', () => {
-    const thrown = new Error('from a getter');
-    const array = [1];
-    Object.defineProperty(array, 0, {
-        get() {
+// Script code that the addon runs while it reads a value (a getter, a toString) may throw; what it
+// throws reaches the caller unchanged.
+const thrown = new Error('from script code');
+const throwing = [1];
+Object.defineProperty(throwing, 0, {
+    get() {
+        throw thrown;
+    },
+});
+const rethrows = [
+    ['a getter of an array element', () => Sample.add(throwing, 1)],
+    ['a getter of a plain options object', () => Sample.Geometry.tessellate(Sample.Geometry.Sphere(1), {
+        get tolerance() {
             throw thrown;
         },
+    })],
+    ['the toString of a printed value', () => App.print({ toString() { throw thrown; } })],
+];
+for (const [what, action] of rethrows) {
+    test(`rethrown: ${what}`, () => {
+        assert.throws(action, (error) => error === thrown);
     });
-    assert.throws(() => Sample.add(array, 1), (error) => error === thrown);
-});
+}
 
 test('App.print keeps its place among what console.log writes', () => {
     const code = `require(${JSON.stringify(packageDir)}); console.log('one'); App.print('two', 2);` +
