@@ -1,6 +1,7 @@
 // ExtensionCall.cpp - One script call of an extension: arguments in, the library's run, the result out.
 #include "ExtensionCall.h"
 
+#include "CallScratch.h"
 #include "ExplainedError.h"
 #include "HostServices.h"
 #include "PlainOptions.h"
@@ -102,8 +103,8 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
 {
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
-    Arguments arguments;
-    arguments.reserve(count);
+    CallScratch scratch(count);
+    Arguments& arguments = scratch.Values();
     std::shared_ptr<WeakValue> value;
     std::shared_ptr<WeakValue> plainOptions;
     try
@@ -119,7 +120,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             }
             else
             {
-                arguments.push_back(ValueRules::ToWeakValue(argument));
+                arguments.push_back(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
             }
         }
         value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);

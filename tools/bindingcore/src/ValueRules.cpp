@@ -36,14 +36,10 @@ private:
     void RegisterPropertyName(const std::string& name) const override { names.push_back(name); }
 };
 
-std::shared_ptr<WeakValue> NumberToWeakValue(double number)
+bool IsIntegral(double number)
 {
-    const bool integral = std::trunc(number) == number && !(number == 0 && std::signbit(number));
-    if (integral && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-    {
-        return IntType::CreateWeakValue(static_cast<int>(number));
-    }
-    return DoubleType::CreateWeakValue(number);
+    return std::trunc(number) == number && !(number == 0 && std::signbit(number)) &&
+           number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
 std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array)
@@ -94,7 +90,11 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
     case ScriptKind::Boolean:
         return BoolType::CreateWeakValue(value.Boolean());
     case ScriptKind::Number:
-        return NumberToWeakValue(value.Number());
+    {
+        const double number = value.Number();
+        return IsIntegral(number) ? IntType::CreateWeakValue(static_cast<int>(number))
+                                  : DoubleType::CreateWeakValue(number);
+    }
     case ScriptKind::String:
         return WStringType::CreateWeakValue(value.Text());
     case ScriptKind::Array:
@@ -111,6 +111,22 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
     throw ScriptTypeError(std::string("A script ") +
                           (value.Kind() == ScriptKind::Function ? "function" : "object") +
                           " is no value of a strong type and cannot be passed to a native command.");
+}
+
+std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot)
+{
+    switch (value.Kind())
+    {
+    case ScriptKind::Boolean:
+        return slot.Flag(value.Boolean());
+    case ScriptKind::Number:
+    {
+        const double number = value.Number();
+        return IsIntegral(number) ? slot.Integer(static_cast<int>(number)) : slot.Number(number);
+    }
+    default:
+        return ToWeakValue(value);
+    }
 }
 
 bool ValueRules::IsPlainType(const std::string& typeName)
@@ -133,22 +149,21 @@ void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNul
         WriteArray(static_cast<const Vector*>(value->GetData()), writer);
         return;
     }
-    bool flag = false;
-    int integer = 0;
-    double number = 0;
+    // The standard scalar types point to their value, so the commonest results are read directly.
+    const void* data = value->GetData();
     std::wstring text;
     std::uint64_t unsignedNumber = 0;
-    if (typeName == BoolType::GetName() && BoolType::Get(*value, flag))
+    if (data != nullptr && typeName == IntType::GetName())
     {
-        writer.Boolean(flag);
+        writer.Integer(*static_cast<const int*>(data));
     }
-    else if (typeName == IntType::GetName() && IntType::Get(*value, integer))
+    else if (data != nullptr && typeName == DoubleType::GetName())
     {
-        writer.Integer(integer);
+        writer.Number(*static_cast<const double*>(data));
     }
-    else if (typeName == DoubleType::GetName() && DoubleType::Get(*value, number))
+    else if (data != nullptr && typeName == BoolType::GetName())
     {
-        writer.Number(number);
+        writer.Boolean(*static_cast<const bool*>(data));
     }
     else if (typeName == WStringType::GetName() && WStringType::Get(*value, text))
     {

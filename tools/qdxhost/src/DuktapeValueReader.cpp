@@ -26,7 +26,7 @@ private:
 } // namespace
 
 DuktapeValueReader::DuktapeValueReader(duk_context* context, duk_idx_t index)
-    : _context(context), _index(duk_normalize_index(context, index))
+    : _context(context), _index(index >= 0 ? index : duk_normalize_index(context, index))
 {
 }
 

@@ -18,6 +18,8 @@ namespace
 
 using QDXHostKit::ConsoleApplicationServices;
 
+// Magic values are 16-bit; the functions beyond read their extension from a property.
+constexpr std::size_t MaximumMagic = 32767;
 constexpr duk_uint_t ReadOnlyValue = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_ENUMERABLE |
                                      DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE;
 
@@ -48,12 +50,26 @@ void PushText(duk_context* context, const std::wstring& text)
     duk_push_lstring(context, script.data(), script.size());
 }
 
+// Namespace functions find their extension by the index in their magic, without a property lookup.
+std::vector<const BoundExtension*>& Functions()
+{
+    static std::vector<const BoundExtension*> functions;
+    return functions;
+}
+
+const BoundExtension* CurrentExtension(duk_context* context)
+{
+    const auto magic = static_cast<std::size_t>(duk_get_current_magic(context));
+    return magic != 0 ? Functions()[magic - 1]
+                      : static_cast<const BoundExtension*>(CurrentFunctionPointer(context, ExtensionKey));
+}
+
 // Stack on entry: the arguments. A plain object passed last may be an options object; it is kept
 // beside its snapshot, with an object for the output values, so they can be copied back into it.
 duk_ret_t CallExtension(duk_context* context)
 {
     const duk_idx_t count = duk_get_top(context);
-    const auto* extension = static_cast<const BoundExtension*>(CurrentFunctionPointer(context, ExtensionKey));
+    const BoundExtension* extension = CurrentExtension(context);
     duk_idx_t outputs = -1;
     if (extension->takesOptions && count > 0 && ScriptValues::IsPlainObject(context, count - 1))
     {
@@ -89,7 +105,7 @@ duk_ret_t CallExtension(duk_context* context)
 // The companion of an extension with optional properties: an options object of a fresh instance.
 duk_ret_t CreateOptions(duk_context* context)
 {
-    const auto* extension = static_cast<const BoundExtension*>(CurrentFunctionPointer(context, ExtensionKey));
+    const BoundExtension* extension = CurrentExtension(context);
     return GuardedNative(context,
                          [&]
                          {
@@ -192,30 +208,32 @@ const char* const SuffixKey = DUK_HIDDEN_SYMBOL("qdxUnknownSuffix");
 // throws carries the file and line of the script that read the name.
 duk_ret_t StrictGet(duk_context* context)
 {
-    if (duk_is_string(context, 1) && !duk_is_symbol(context, 1))
-    {
-        duk_dup(context, 1);
-        const bool has = duk_has_prop(context, 0) != 0;
-        duk_size_t length = 0;
-        const char* key = duk_get_lstring(context, 1, &length);
-        if (!StrictEnumerations::ReadsThrough(WideFromScript(key, length), has))
-        {
-            duk_push_current_function(context);
-            duk_get_prop_string(context, -1, PrefixKey);
-            duk_get_prop_string(context, -2, SuffixKey);
-            return GuardedNative(context,
-                                 [&]() -> duk_ret_t
-                                 {
-                                     throw ExplainedError(ScriptWideString(context, -2) +
-                                                              WideFromScript(key, length) +
-                                                              ScriptWideString(context, -1),
-                                                          std::wstring());
-                                 });
-        }
-    }
     duk_dup(context, 1);
     duk_get_prop(context, 0);
-    return 1;
+    if (!duk_is_undefined(context, -1) || !duk_is_string(context, 1) || duk_is_symbol(context, 1))
+    {
+        return 1;
+    }
+    // Rarely reached: a name that reads as undefined, perhaps because it is there with that value.
+    duk_dup(context, 1);
+    const bool has = duk_has_prop(context, 0) != 0;
+    duk_size_t length = 0;
+    const char* key = duk_get_lstring(context, 1, &length);
+    if (StrictEnumerations::ReadsThrough(WideFromScript(key, length), has))
+    {
+        return 1;
+    }
+    duk_push_current_function(context);
+    duk_get_prop_string(context, -1, PrefixKey);
+    duk_get_prop_string(context, -2, SuffixKey);
+    return GuardedNative(context,
+                         [&]() -> duk_ret_t
+                         {
+                             throw ExplainedError(ScriptWideString(context, -2) +
+                                                      WideFromScript(key, length) +
+                                                      ScriptWideString(context, -1),
+                                                  std::wstring());
+                         });
 }
 
 // A strict object in script strings: its path and the two parts of the unknown-name message.
@@ -298,6 +316,7 @@ void DefineFunction(duk_context* context, const std::string& name, duk_c_functio
 
 ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine)
 {
+    Functions().clear();
     duk_context* context = engine.Context();
     ScriptValues::Install(context);
     duk_push_global_stash(context);
@@ -308,6 +327,11 @@ ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine)
     duk_push_c_function(context, &RecordThrowLocation, 1);
     duk_put_prop_string(context, -2, "errThrow");
     duk_pop(context);
+}
+
+ScriptBinding::~ScriptBinding()
+{
+    Functions().clear();
 }
 
 void ScriptBinding::ForgetThrowLocation()
@@ -346,6 +370,13 @@ void ScriptBinding::DefineExtension(const BoundExtension& extension)
     {
         DefineFunction(context, name, extension.isOptionsConstructor ? &CreateOptions : &CallExtension,
                        DUK_VARARGS, ExtensionKey, &extension);
+        if (Functions().size() < MaximumMagic)
+        {
+            Functions().push_back(&extension);
+            duk_get_prop_lstring(context, -1, name.data(), name.size());
+            duk_set_magic(context, -1, static_cast<duk_int_t>(Functions().size()));
+            duk_pop(context);
+        }
     }
     duk_pop(context);
 }

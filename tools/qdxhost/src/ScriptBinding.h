@@ -12,7 +12,9 @@ namespace QDXHost
 class ScriptBinding final : public ScriptEngineAdapter
 {
 public:
+    /// One binding may be alive at a time.
     explicit ScriptBinding(ScriptEngine& engine);
+    ~ScriptBinding() override;
 
     ScriptBinding(const ScriptBinding&) = delete;
     ScriptBinding& operator=(const ScriptBinding&) = delete;

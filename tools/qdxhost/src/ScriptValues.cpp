@@ -129,7 +129,8 @@ bool ScriptValues::SnapshotArrays(duk_context* context, duk_idx_t count)
 {
     for (duk_idx_t index = 0; index < count; ++index)
     {
-        if (!duk_is_array(context, index) && !IsPlainObject(context, index))
+        if (duk_get_type(context, index) != DUK_TYPE_OBJECT ||
+            (!duk_is_array(context, index) && !IsPlainObject(context, index)))
         {
             continue;
         }
