@@ -16,12 +16,9 @@ using QDXHostKit::ReplacementCharacter;
 namespace QDXNode
 {
 
-void Check(napi_status status)
+void ThrowFailure(napi_status status)
 {
-    if (status != napi_ok)
-    {
-        throw NodeApiFailure(status);
-    }
+    throw NodeApiFailure(status);
 }
 
 napi_value MakeString(napi_env env, const std::wstring& text)

@@ -20,8 +20,16 @@ private:
     napi_status _status;
 };
 
+[[noreturn]] void ThrowFailure(napi_status status);
+
 /// Throws NodeApiFailure unless status is napi_ok.
-void Check(napi_status status);
+inline void Check(napi_status status)
+{
+    if (status != napi_ok)
+    {
+        ThrowFailure(status);
+    }
+}
 
 /// Script strings are UTF-16; a wide string holds one code point per character, so surrogate pairs
 /// are split when writing and joined when reading. Characters beyond U+10FFFF become U+FFFD.
