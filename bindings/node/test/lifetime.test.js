@@ -3,6 +3,7 @@
 'use strict';
 
 const assert = require('assert/strict');
+const { spawnSync } = require('child_process');
 const path = require('path');
 const { test } = require('node:test');
 
@@ -47,4 +48,26 @@ test('options objects and their outputs outlive the call that wrote them', async
     await collect();
     assert.equal(liveHeldValues(), before + 1);
     assert.equal(options.triangleCount, 960);
+});
+
+// The worker's values outlive every collection but not the worker: its environment's end releases them,
+// before the worker's host goes, and the process can start a host again afterwards.
+test('values still held when their environment ends are released with it', () => {
+    const code = `
+        const { Worker } = require('worker_threads');
+        const packageDir = ${JSON.stringify(packageDir)};
+        const worker = new Worker('require(' + JSON.stringify(packageDir) + ');' +
+            'globalThis.kept = Array.from({ length: 1000 }, () => Sample.Geometry.Sphere(1));' +
+            'const { liveHeldValues } = require(' + JSON.stringify(packageDir + '/diagnostics.js') + ');' +
+            'require("worker_threads").parentPort.postMessage(liveHeldValues());', { eval: true });
+        let inWorker = 0;
+        worker.on('message', (count) => { inWorker = count; });
+        worker.on('exit', (code) => {
+            const { liveHeldValues } = require(packageDir + '/diagnostics.js');
+            App.print(code, inWorker - 1000 === liveHeldValues(), Sample.add(1, 2));
+        });`;
+    // A process of its own: this file's host is alive, and one host may be alive at a time.
+    const result = spawnSync(process.execPath, ['-e', code], { encoding: 'utf8' });
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(result.stdout, '0 true 3\n');
 });
