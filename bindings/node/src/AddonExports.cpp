@@ -131,9 +131,7 @@ napi_value WriteLint(napi_env env, napi_callback_info /*info*/)
 
 void Export(napi_env env, napi_value exports, const char* name, napi_callback callback)
 {
-    napi_value function = nullptr;
-    Check(napi_create_function(env, name, NAPI_AUTO_LENGTH, callback, nullptr, &function));
-    SetProperty(env, exports, name, function);
+    SetProperty(env, exports, name, MakeFunction(env, name, callback));
 }
 
 } // namespace

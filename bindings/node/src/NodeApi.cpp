@@ -92,4 +92,24 @@ napi_valuetype TypeOf(napi_env env, napi_value value)
     return type;
 }
 
+napi_value MakeFunction(napi_env env, const std::string& name, napi_callback callback, void* data)
+{
+    napi_value function = nullptr;
+    Check(napi_create_function(env, name.data(), name.size(), callback, data, &function));
+    return function;
+}
+
+bool IsObject(napi_env env, napi_value value)
+{
+    const napi_valuetype type = TypeOf(env, value);
+    return type == napi_object || type == napi_function;
+}
+
+napi_value Global(napi_env env)
+{
+    napi_value global = nullptr;
+    Check(napi_get_global(env, &global));
+    return global;
+}
+
 } // namespace QDXNode

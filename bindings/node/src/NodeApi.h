@@ -41,5 +41,10 @@ std::wstring ReadString(napi_env env, napi_value value);
 napi_value GetProperty(napi_env env, napi_value object, const char* name);
 void SetProperty(napi_env env, napi_value object, const char* name, napi_value value);
 napi_valuetype TypeOf(napi_env env, napi_value value);
+/// A native function of that name (UTF-8) whose callback receives data.
+napi_value MakeFunction(napi_env env, const std::string& name, napi_callback callback, void* data = nullptr);
+/// Objects and functions: what can hold properties.
+bool IsObject(napi_env env, napi_value value);
+napi_value Global(napi_env env);
 
 } // namespace QDXNode

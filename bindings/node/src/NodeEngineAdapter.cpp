@@ -22,24 +22,11 @@ namespace
 
 constexpr auto ReadOnly = static_cast<napi_property_attributes>(napi_enumerable | napi_configurable);
 
-napi_value Global(napi_env env)
-{
-    napi_value global = nullptr;
-    Check(napi_get_global(env, &global));
-    return global;
-}
-
 void DefineReadOnly(napi_env env, napi_value object, napi_value name, napi_value value)
 {
     const napi_property_descriptor property = {nullptr, name,  nullptr,  nullptr,
                                                nullptr, value, ReadOnly, nullptr};
     Check(napi_define_properties(env, object, 1, &property));
-}
-
-bool IsObject(napi_env env, napi_value value)
-{
-    const napi_valuetype type = TypeOf(env, value);
-    return type == napi_object || type == napi_function;
 }
 
 // The object at the end of the first length names, creating the missing ones.
@@ -59,13 +46,6 @@ napi_value Namespace(napi_env env, const std::vector<std::wstring>& path, std::s
         object = next;
     }
     return object;
-}
-
-napi_value MakeFunction(napi_env env, const std::string& name, napi_callback callback, void* data)
-{
-    napi_value function = nullptr;
-    Check(napi_create_function(env, name.data(), name.size(), callback, data, &function));
-    return function;
 }
 
 } // namespace

@@ -14,12 +14,6 @@ namespace QDXNode
 namespace
 {
 
-bool IsObject(napi_env env, napi_value value)
-{
-    const napi_valuetype type = TypeOf(env, value);
-    return type == napi_object || type == napi_function;
-}
-
 // get(target, key, receiver); a known name is read without reading the key's text.
 napi_value StrictGet(napi_env env, napi_callback_info info)
 {
@@ -68,8 +62,7 @@ bool IsWritable(napi_env env, napi_value global, napi_value parent, napi_value n
 void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objects,
                             std::vector<std::unique_ptr<StrictObject>>& kept)
 {
-    napi_value global = nullptr;
-    Check(napi_get_global(env, &global));
+    const napi_value global = Global(env);
     const napi_value proxyClass = GetProperty(env, global, "Proxy");
     for (const StrictObject& object : objects)
     {
@@ -92,9 +85,7 @@ void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objec
         kept.push_back(std::make_unique<StrictObject>(object));
         napi_value handler = nullptr;
         Check(napi_create_object(env, &handler));
-        napi_value get = nullptr;
-        Check(napi_create_function(env, "get", NAPI_AUTO_LENGTH, &StrictGet, kept.back().get(), &get));
-        SetProperty(env, handler, "get", get);
+        SetProperty(env, handler, "get", MakeFunction(env, "get", &StrictGet, kept.back().get()));
         napi_value arguments[] = {target, handler};
         napi_value proxy = nullptr;
         Check(napi_new_instance(env, proxyClass, 2, arguments, &proxy));
