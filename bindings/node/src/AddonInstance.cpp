@@ -9,6 +9,7 @@
 
 namespace QDXNode
 {
+
 AddonInstance::AddonInstance(napi_env env) : _out(1), _err(2), _session(_out, _err), _engine(env), _env(env)
 {
 }

@@ -8,6 +8,7 @@
 
 #include "ValueRules.h"
 
+#include <atomic>
 #include <set>
 
 using QDXHost::BoundExtension;
@@ -21,9 +22,10 @@ namespace
 const napi_type_tag HeldValueTag = {0x51d8a1f07c3e4b29ULL, 0x8e6f2d4c1a9b7053ULL};
 const napi_type_tag ExtensionTag = {0x2b7e9c4d5f1a3e68ULL, 0x9d3c6b8a0e2f4175ULL};
 
-std::size_t& Live()
+// Environments of worker threads finalize on their own threads.
+std::atomic<std::size_t>& Live()
 {
-    static std::size_t live = 0;
+    static std::atomic<std::size_t> live{0};
     return live;
 }
 
