@@ -1,25 +1,49 @@
 #!/usr/bin/env node
 // qdxnode.js - Runs script files against the addon's namespace, as qdxhost runs them on Duktape:
-// node qdxnode.js [--list] [--help-text NAME] [--dts FILE] [--lint] [-e CODE] [FILE...]
+// node qdxnode.js [OPTION]... [FILE]...
 'use strict';
 
 const fs = require('fs');
 const inspector = require('inspector');
 const vm = require('vm');
 
+const path = require('path');
+
 const addon = require('./addon.js');
 
-const usage = 'usage: qdxnode.js [--list] [--help-text NAME] [--dts FILE] [--lint] [-e CODE] [FILE...]\n';
+const usage = `Usage: qdxnode.js [OPTION]... [FILE.js]...
+Runs script files against the module trees linked into the addon, in the order given.
+
+  -e CODE           run CODE as a script (may be given several times)
+  --list            print every extension with its signature strings
+  --help-text NAME  print the help text of the extension NAME (for example Sample.add)
+  --wiki DIR        write one wiki page per extension into DIR, named NAME.wiki
+  --lint            report signatures that one argument list fits together, and
+                    properties that no script can reach
+  --dts FILE        write TypeScript declarations of the script namespace to FILE
+  --version         print the version and exit
+  --help            print this text and exit
+
+Exit status: 0 on success, 1 when a script fails or --lint finds something, 2 for a wrong
+command line.
+`;
 
 function parse(argumentList) {
-    const line = { list: false, lint: false, helpTexts: [], dtsFile: '', scripts: [] };
+    const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
+                   dtsFile: '', scripts: [] };
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
-        const needsValue = ['--help-text', '--dts', '-e'].includes(argument);
+        const needsValue = ['--help-text', '--wiki', '--dts', '-e'].includes(argument);
         if (needsValue && i + 1 >= argumentList.length) {
             throw new Error(`${argument} needs a value`);
         }
-        if (argument === '--list') {
+        if (argument === '--help') {
+            line.help = true;
+        } else if (argument === '--version') {
+            line.version = true;
+        } else if (argument === '--wiki') {
+            line.wikiDirectory = argumentList[++i];
+        } else if (argument === '--list') {
             line.list = true;
         } else if (argument === '--lint') {
             line.lint = true;
@@ -88,6 +112,14 @@ function describeFailure(thrown, throwSite) {
     return out;
 }
 
+function writeFile(file, text) {
+    try {
+        fs.writeFileSync(file, text);
+    } catch (error) {
+        throw new Error(`qdxnode: cannot write ${file}: ${addon.systemErrorText(-error.errno)}\n`);
+    }
+}
+
 function readScript(script) {
     if (script.code !== undefined) {
         return script.code;
@@ -119,8 +151,19 @@ function run(line) {
             status = 1;
         }
     }
-    if (line.dtsFile) {
-        fs.writeFileSync(line.dtsFile, addon.declarations());
+    try {
+        if (line.wikiDirectory) {
+            fs.mkdirSync(line.wikiDirectory, { recursive: true });
+            for (const [fileName, text] of addon.wikiPages()) {
+                writeFile(path.join(line.wikiDirectory, fileName), text);
+            }
+        }
+        if (line.dtsFile) {
+            writeFile(line.dtsFile, addon.declarations());
+        }
+    } catch (error) {
+        process.stderr.write(error.message);
+        return 1;
     }
     if (line.lint) {
         const lint = addon.lint();
@@ -151,10 +194,13 @@ let line;
 try {
     line = parse(process.argv.slice(2));
 } catch (error) {
-    process.stderr.write(`qdxnode: ${error.message}\n${usage}`);
+    process.stderr.write(`qdxnode: ${error.message}\nTry 'qdxnode.js --help'.\n`);
     process.exitCode = 2;
 }
-if (line) {
+if (line && (line.help || line.version)) {
+    const { version } = require('./package.json');
+    process.stdout.write(line.help ? usage : `qdxnode.js ${version} (Node ${process.versions.node})\n`);
+} else if (line) {
     // The exit code is set, not forced, so that Node tears the environment down and the addon's values
     // are released before the host's modules.
     process.exitCode = run(line);

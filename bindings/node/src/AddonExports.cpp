@@ -10,6 +10,7 @@
 #include "Lint.h"
 #include "SourceEncoding.h"
 
+#include "ExtensionByName.h"
 #include "Utf8Text.h"
 
 #include "QDXStrongModule_QDX.h"
@@ -101,6 +102,35 @@ napi_value SystemErrorText(napi_env env, napi_callback_info info)
                    });
 }
 
+// [[fileName, text]...]: one wiki page per extension, named after its full name.
+napi_value WikiPages(napi_env env, napi_callback_info /*info*/)
+{
+    return Guarded(
+        env,
+        [&]
+        {
+            napi_value pages = nullptr;
+            Check(napi_create_array(env, &pages));
+            std::uint32_t index = 0;
+            for (const auto& extension : AddonInstance::Of(env).Session().Namespace().Extensions())
+            {
+                if (extension->isOptionsConstructor)
+                {
+                    continue;
+                }
+                napi_value page = nullptr;
+                Check(napi_create_array_with_length(env, 2, &page));
+                Check(napi_set_element(env, page, 0,
+                                       Utf8(env, QDXHostKit::Utf8FromWide(extension->fullName) + ".wiki")));
+                Check(napi_set_element(
+                    env, page, 1,
+                    Utf8(env, QDXHostKit::Utf8FromWide(QDXHostKit::WikiPage(extension->fullName)))));
+                Check(napi_set_element(env, pages, index++, page));
+            }
+            return pages;
+        });
+}
+
 napi_value WriteDeclarations(napi_env env, napi_callback_info /*info*/)
 {
     return Guarded(env,
@@ -142,6 +172,7 @@ void AddonExports::Define(napi_env env, napi_value exports)
     Export(env, exports, "list", &List);
     Export(env, exports, "helpText", &HelpText);
     Export(env, exports, "isExtension", &IsExtension);
+    Export(env, exports, "wikiPages", &WikiPages);
     Export(env, exports, "declarations", &WriteDeclarations);
     Export(env, exports, "lint", &WriteLint);
     Export(env, exports, "sourceProblem", &SourceProblem);

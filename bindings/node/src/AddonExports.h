@@ -6,7 +6,8 @@
 namespace QDXNode
 {
 
-/// liveHeldValues(); list(); helpText(name); isExtension(name); declarations(); lint() as
+/// liveHeldValues(); list(); helpText(name); isExtension(name); wikiPages() as [[fileName, text]...];
+/// declarations(); lint() as
 /// {report, findings}; sourceProblem(buffer, fileName), empty for UTF-8 source; systemErrorText(errno).
 struct AddonExports
 {

@@ -66,16 +66,24 @@ for (const testCase of cases) {
     });
 }
 
-test('declarations', { skip: !packages.fixture && 'no fixture addon' }, () => {
-    const file = path.join(require('os').tmpdir(), `qdxnode-${process.pid}.d.ts`);
-    try {
-        const result = runQdxnode(packages.fixture, ['--dts', file]);
-        assert.equal(result.status, 0, result.stderr);
-        assert.equal(fs.readFileSync(file, 'utf8'), expected('fixture.d.ts'));
-    } finally {
-        fs.rmSync(file, { force: true });
-    }
-});
+// Files the command line writes: the written file against the expected one.
+const written = [
+    { name: 'declarations', tree: 'fixture', option: '--dts', file: 'fixture.d.ts', expected: 'fixture.d.ts' },
+    { name: 'wiki', tree: 'sample', option: '--wiki', file: 'App.Color.createRGB.wiki', expected: 'create-rgb.wiki' },
+];
+for (const testCase of written) {
+    test(testCase.name, { skip: !packages[testCase.tree] && `no ${testCase.tree} addon` }, () => {
+        const directory = fs.mkdtempSync(path.join(require('os').tmpdir(), 'qdxnode-'));
+        try {
+            const target = testCase.option === '--dts' ? path.join(directory, testCase.file) : directory;
+            const result = runQdxnode(packages[testCase.tree], [testCase.option, target]);
+            assert.equal(result.status, 0, result.stderr);
+            assert.equal(fs.readFileSync(path.join(directory, testCase.file), 'utf8'), expected(testCase.expected));
+        } finally {
+            fs.rmSync(directory, { recursive: true, force: true });
+        }
+    });
+}
 
 // The tour has no expected file of its own: both engines must print the same.
 test('the tour prints on Node what it prints on Duktape', { skip: !process.env.QDX_HOST_PROGRAM && 'no qdxhost' }, () => {
