@@ -2,10 +2,12 @@
 #pragma once
 
 #include "EnumInfo_QDX.h"
+#include "MemberAccessors_QDX.h"
 #include "Nullable_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "QDXExport_QDX.h"
 #include "ReflectionInfo_QDX.h"
+#include "StrongTypeOf_QDX.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -185,6 +187,73 @@ protected:
     {
         AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
                           nullptr, nullptr, nullptr, nullptr, ExportForm::None, true);
+    }
+
+    /// The short forms: a property kept in a data member of the command, or reached through a getter
+    /// and a setter of it, named by member pointers. The value type comes from the member, the strong
+    /// type from QDXCommandsNamespace::StrongTypeOf unless it is named first, and the accessors and the
+    /// exported pair are generated; a left-out detailed description is empty:
+    ///
+    ///     RegisterMember<&Add::_a>("a", L"The first addend.", In, Required);
+    ///     RegisterMember<&Box::Width, &Box::SetWidth>("width", L"The width.", In, Optional);
+    ///     RegisterMember<SphereType, &Tessellate::_sphere>("sphere", L"The sphere to split.", In, Required);
+    ///     RegisterOptionMember<&Tessellate::_count>("triangleCount", L"The triangles made.", Out);
+    ///     RegisterReturnMember<&Add::_sum>(L"The sum of both addends.");
+    template <auto... Members>
+    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    {
+        using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
+        RegisterMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(
+            std::move(name), description, inOut, requirement, detailedDescription);
+    }
+    template <class S, auto... Members>
+    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    {
+        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
+        Accessors::template PassExportedPair<S>(
+            [&](auto exportedSetter, auto exportedGetter)
+            {
+                RegisterProperty<typename Accessors::ValueType, S>(
+                    std::move(name), description, detailedDescription, inOut, requirement, &Accessors::Set,
+                    &Accessors::Get, exportedSetter, exportedGetter);
+            });
+    }
+
+    /// An optional property; named in no signature, it is set and read through an options object.
+    template <auto... Members>
+    void RegisterOptionMember(std::string name, std::wstring_view description,
+                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    {
+        RegisterMember<Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+    }
+    template <class S, auto... Members>
+    void RegisterOptionMember(std::string name, std::wstring_view description,
+                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    {
+        RegisterMember<S, Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+    }
+
+    /// The return value "returnValue".
+    template <auto... Members>
+    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    {
+        using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
+        RegisterReturnMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(description,
+                                                                                      detailedDescription);
+    }
+    template <class S, auto... Members>
+    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    {
+        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
+        Accessors::template PassExportedPair<S>(
+            [&](auto exportedSetter, auto exportedGetter)
+            {
+                RegisterReturnValue<typename Accessors::ValueType, S>(description, detailedDescription,
+                                                                      &Accessors::Set, &Accessors::Get,
+                                                                      exportedSetter, exportedGetter);
+            });
     }
 
     /// Prints through the application services; without them the text is dropped, or with contract

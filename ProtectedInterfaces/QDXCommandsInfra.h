@@ -34,12 +34,14 @@
 #include "CommandOptionsConstructor_QDX.h"
 #include "CommandOptionsType_QDX.h"
 #include "EnumInfo_QDX.h"
+#include "MemberAccessors_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "SharedText_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"
 #include "SortedNameMap_QDX.h"
+#include "StrongTypeOf_QDX.h"
 #include "StrongTypeOptionsPropertyImpl_QDX.h"
 
 // Modules and dispatch

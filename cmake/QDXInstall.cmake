@@ -1,4 +1,5 @@
-# QDXInstall.cmake - Installs the library, its public headers and a CMake package for find_package.
+# QDXInstall.cmake - Installs the library, its public headers, the script host when it is built, and a CMake
+# package for find_package.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -13,6 +14,9 @@ install(DIRECTORY ProtectedInterfaces/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Q
     FILES_MATCHING PATTERN "*.h")
 install(EXPORT QDXCommandsInfraTargets NAMESPACE QDX:: FILE QDXCommandsInfraTargets.cmake
     DESTINATION ${QDX_INSTALL_CMAKEDIR})
+if(TARGET qdxhost-core)
+    include(cmake/QDXScriptHostInstall.cmake)
+endif()
 
 configure_package_config_file(cmake/QDXCommandsInfraConfig.cmake.in
     ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake INSTALL_DESTINATION ${QDX_INSTALL_CMAKEDIR})

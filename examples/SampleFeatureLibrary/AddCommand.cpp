@@ -1,14 +1,9 @@
 // AddCommand.cpp - Sample.add: two integer arguments and an integer return value.
 #include "AddCommand.h"
 
-#include "MemberAccessors.h"
-#include "StandardTypes_QDX.h"
-
 #include <limits>
 #include <stdexcept>
 #include <utility>
-
-using QDXCommandsNamespace::IntType;
 
 Sample::AddCommand::AddCommand()
 {
@@ -21,20 +16,14 @@ Sample::AddCommand::AddCommand(std::string name)
 }
 
 // The registrations every command makes in its constructor: its name and description, its
-// properties, the return value, and the signatures that name the properties in argument order.
+// properties, the return value, and the signatures that name the properties in argument order. A
+// property named by its data member gets its type, its strong type and its accessors from the member.
 void Sample::AddCommand::RegisterReflectionInfo(std::string name)
 {
-    using A = MemberAccessors<AddCommand, int, &AddCommand::_a>;
-    using B = MemberAccessors<AddCommand, int, &AddCommand::_b>;
-    using Result = MemberAccessors<AddCommand, int, &AddCommand::_sum>;
-
     RegisterCommandInfo(std::move(name), L"Adds two integers and returns their sum.");
-    RegisterProperty<int, IntType>("a", L"The first addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
-                                   &A::Set, &A::Get, &A::SetByValue, &A::GetByValue);
-    RegisterProperty<int, IntType>("b", L"The second addend.", EMPTY_DETAILED_DESCRIPTION, In, Required,
-                                   &B::Set, &B::Get, &B::SetByValue, &B::GetByValue);
-    RegisterReturnValue<int, IntType>(L"The sum of both addends.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
-                                      &Result::Get, &Result::SetByValue, &Result::GetByValue);
+    RegisterMember<&AddCommand::_a>("a", L"The first addend.", In, Required);
+    RegisterMember<&AddCommand::_b>("b", L"The second addend.", In, Required);
+    RegisterReturnMember<&AddCommand::_sum>(L"The sum of both addends.");
 
     // A command is built for every call: a list made in place is moved into the record, not copied.
     RegisterArgList(ArgumentList{"a", "b"}, nullptr);

@@ -1,14 +1,8 @@
 // AreaCommand.cpp - Sample.Geometry.area: two signatures, an optional tail and an enumerated property.
 #include "AreaCommand.h"
 
-#include "MemberAccessors.h"
-#include "StandardTypes_QDX.h"
-
 #include <stdexcept>
 #include <string>
-
-using QDXCommandsNamespace::DoubleType;
-using QDXCommandsNamespace::IntType;
 
 Sample::AreaCommand::AreaCommand()
 {
@@ -17,29 +11,14 @@ Sample::AreaCommand::AreaCommand()
 
 void Sample::AreaCommand::RegisterReflectionInfo()
 {
-    using Radius = MemberAccessors<AreaCommand, double, &AreaCommand::_radius>;
-    using Width = MemberAccessors<AreaCommand, double, &AreaCommand::_width>;
-    using Height = MemberAccessors<AreaCommand, double, &AreaCommand::_height>;
-    using UnitAccess = MemberAccessors<AreaCommand, int, &AreaCommand::_unit>;
-    using Result = MemberAccessors<AreaCommand, double, &AreaCommand::_area>;
-
     RegisterCommandInfo("area", L"Computes the area of a circle or of a rectangle in square millimetres.");
-    RegisterProperty<double, DoubleType>("radius", L"The radius of the circle.", EMPTY_DETAILED_DESCRIPTION,
-                                         In, Required, &Radius::Set, &Radius::Get, &Radius::SetByValue,
-                                         &Radius::GetByValue);
-    RegisterProperty<double, DoubleType>("width", L"The width of the rectangle.", EMPTY_DETAILED_DESCRIPTION,
-                                         In, Required, &Width::Set, &Width::Get, &Width::SetByValue,
-                                         &Width::GetByValue);
-    RegisterProperty<double, DoubleType>("height", L"The height of the rectangle.",
-                                         EMPTY_DETAILED_DESCRIPTION, In, Required, &Height::Set, &Height::Get,
-                                         &Height::SetByValue, &Height::GetByValue);
+    RegisterMember<&AreaCommand::_radius>("radius", L"The radius of the circle.", In, Required);
+    RegisterMember<&AreaCommand::_width>("width", L"The width of the rectangle.", In, Required);
+    RegisterMember<&AreaCommand::_height>("height", L"The height of the rectangle.", In, Required);
     // Optional properties may only close a signature: the arguments fill the required ones first.
-    RegisterProperty<int, IntType>("unit", L"The unit of the lengths given; millimetres when left out.",
-                                   EMPTY_DETAILED_DESCRIPTION, In, Optional, &UnitAccess::Set,
-                                   &UnitAccess::Get, &UnitAccess::SetByValue, &UnitAccess::GetByValue);
-    RegisterReturnValue<double, DoubleType>(L"The area in square millimetres.", EMPTY_DETAILED_DESCRIPTION,
-                                            &Result::Set, &Result::Get, &Result::SetByValue,
-                                            &Result::GetByValue);
+    RegisterMember<&AreaCommand::_unit>("unit", L"The unit of the lengths given; millimetres when left out.",
+                                        In, Optional);
+    RegisterReturnMember<&AreaCommand::_area>(L"The area in square millimetres.");
 
     // Published as the script object Sample.Geometry.area.unitValues.
     EnumInfo units;

@@ -1,11 +1,7 @@
 // ClampCommand.cpp - Sample.clamp: a command that reports what it changed as warnings.
 #include "ClampCommand.h"
 
-#include "MemberAccessors.h"
 #include "NumberText.h"
-#include "StandardTypes_QDX.h"
-
-using QDXCommandsNamespace::DoubleType;
 
 Sample::ClampCommand::ClampCommand()
 {
@@ -14,24 +10,11 @@ Sample::ClampCommand::ClampCommand()
 
 void Sample::ClampCommand::RegisterReflectionInfo()
 {
-    using Value = MemberAccessors<ClampCommand, double, &ClampCommand::_value>;
-    using Minimum = MemberAccessors<ClampCommand, double, &ClampCommand::_minimum>;
-    using Maximum = MemberAccessors<ClampCommand, double, &ClampCommand::_maximum>;
-    using Result = MemberAccessors<ClampCommand, double, &ClampCommand::_result>;
-
     RegisterCommandInfo("clamp", L"Limits a value to a range and warns when the value had to be changed.");
-    RegisterProperty<double, DoubleType>("value", L"The value to limit.", EMPTY_DETAILED_DESCRIPTION, In,
-                                         Required, &Value::Set, &Value::Get, &Value::SetByValue,
-                                         &Value::GetByValue);
-    RegisterProperty<double, DoubleType>("minimum", L"The smallest value allowed.",
-                                         EMPTY_DETAILED_DESCRIPTION, In, Required, &Minimum::Set,
-                                         &Minimum::Get, &Minimum::SetByValue, &Minimum::GetByValue);
-    RegisterProperty<double, DoubleType>("maximum", L"The largest value allowed.", EMPTY_DETAILED_DESCRIPTION,
-                                         In, Required, &Maximum::Set, &Maximum::Get, &Maximum::SetByValue,
-                                         &Maximum::GetByValue);
-    RegisterReturnValue<double, DoubleType>(L"The value, moved into the range when it lay outside.",
-                                            EMPTY_DETAILED_DESCRIPTION, &Result::Set, &Result::Get,
-                                            &Result::SetByValue, &Result::GetByValue);
+    RegisterMember<&ClampCommand::_value>("value", L"The value to limit.", In, Required);
+    RegisterMember<&ClampCommand::_minimum>("minimum", L"The smallest value allowed.", In, Required);
+    RegisterMember<&ClampCommand::_maximum>("maximum", L"The largest value allowed.", In, Required);
+    RegisterReturnMember<&ClampCommand::_result>(L"The value, moved into the range when it lay outside.");
 
     RegisterArgList(ArgumentList{"value", "minimum", "maximum"}, nullptr);
 }

@@ -1,13 +1,10 @@
 // SphereConstructor.cpp - Sample.Geometry.Sphere: a constructor command that returns a new value.
 #include "SphereConstructor.h"
 
-#include "MemberAccessors.h"
 #include "SphereType.h"
 
 #include <cmath>
 #include <stdexcept>
-
-using QDXCommandsNamespace::DoubleType;
 
 Sample::SphereConstructor::SphereConstructor()
 {
@@ -16,18 +13,13 @@ Sample::SphereConstructor::SphereConstructor()
 
 void Sample::SphereConstructor::RegisterReflectionInfo()
 {
-    using Radius = MemberAccessors<SphereConstructor, double, &SphereConstructor::_radius>;
-    using Result = MemberAccessors<SphereConstructor, Sphere, &SphereConstructor::_sphere>;
-
     // Registered as "sphere"; being a constructor, it is published as "Sphere".
     RegisterCommandInfo("sphere", L"Creates a sphere of the given radius, centred at the origin.",
                         &DetailedDescription);
-    RegisterProperty<double, DoubleType>("radius", L"The radius of the sphere; it must be positive.",
-                                         EMPTY_DETAILED_DESCRIPTION, In, Required, &Radius::Set, &Radius::Get,
-                                         &Radius::SetByValue, &Radius::GetByValue);
-    // SampleSphere travels by pointer, so the exported pair is the object form.
-    RegisterReturnValue<Sphere, SphereType>(L"The new sphere.", EMPTY_DETAILED_DESCRIPTION, &Result::Set,
-                                            &Result::Get, &Result::SetObject, &Result::GetObjectCopy);
+    RegisterMember<&SphereConstructor::_radius>("radius", L"The radius of the sphere; it must be positive.",
+                                                In, Required);
+    // Sphere finds SampleSphere through the StrongTypeOf specialisation of SphereType.h.
+    RegisterReturnMember<&SphereConstructor::_sphere>(L"The new sphere.");
 
     RegisterArgList(ArgumentList{"radius"}, nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "Sphere.h"
 #include "StandardTypes_QDX.h"
+#include "StrongTypeOf_QDX.h"
 
 #include <memory>
 
@@ -31,6 +32,12 @@ private:
 };
 
 } // namespace Sample
+
+// Registrations that name only a Sphere member find the strong type through this specialisation.
+template <> struct QDXCommandsNamespace::StrongTypeOf<Sample::Sphere>
+{
+    using type = Sample::SphereType;
+};
 
 // Templates find the strong type of a value by these overloads, as they do for the standard types.
 std::shared_ptr<WeakValue> CreateWeakValue(const Sample::Sphere& value);

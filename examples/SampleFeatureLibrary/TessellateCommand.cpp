@@ -1,15 +1,11 @@
 // TessellateCommand.cpp - Sample.Geometry.tessellate: settings and results in an options object.
 #include "TessellateCommand.h"
 
-#include "MemberAccessors.h"
 #include "SphereType.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-
-using QDXCommandsNamespace::DoubleType;
-using QDXCommandsNamespace::IntType;
 
 Sample::TessellateCommand::TessellateCommand()
 {
@@ -18,28 +14,16 @@ Sample::TessellateCommand::TessellateCommand()
 
 void Sample::TessellateCommand::RegisterReflectionInfo()
 {
-    using SphereAccess = MemberAccessors<TessellateCommand, Sphere, &TessellateCommand::_sphere>;
-    using Tolerance = MemberAccessors<TessellateCommand, double, &TessellateCommand::_tolerance>;
-    using MinimumSegments = MemberAccessors<TessellateCommand, int, &TessellateCommand::_minimumSegments>;
-    using TriangleCount = MemberAccessors<TessellateCommand, int, &TessellateCommand::_triangleCount>;
-
     RegisterCommandInfo("tessellate", L"Splits the surface of a sphere into triangles and counts them.");
-    RegisterProperty<Sphere, SphereType>("sphere", L"The sphere to split.", EMPTY_DETAILED_DESCRIPTION, In,
-                                         Required, &SphereAccess::Set, &SphereAccess::Get,
-                                         &SphereAccess::SetObject, &SphereAccess::GetObjectCopy);
+    RegisterMember<&TessellateCommand::_sphere>("sphere", L"The sphere to split.", In, Required);
     // The options: optional and in no signature. The constructor's values are their defaults.
-    RegisterProperty<double, DoubleType>(
-        "tolerance", L"The largest distance allowed between a triangle and the sphere; 0.01 by default.",
-        EMPTY_DETAILED_DESCRIPTION, In, Optional, &Tolerance::Set, &Tolerance::Get, &Tolerance::SetByValue,
-        &Tolerance::GetByValue);
-    RegisterProperty<int, IntType>(
-        "minimumSegments", L"The fewest segments around the sphere, from 3 to 10000; 8 by default.",
-        EMPTY_DETAILED_DESCRIPTION, In, Optional, &MinimumSegments::Set, &MinimumSegments::Get,
-        &MinimumSegments::SetByValue, &MinimumSegments::GetByValue);
+    RegisterOptionMember<&TessellateCommand::_tolerance>(
+        "tolerance", L"The largest distance allowed between a triangle and the sphere; 0.01 by default.");
+    RegisterOptionMember<&TessellateCommand::_minimumSegments>(
+        "minimumSegments", L"The fewest segments around the sphere, from 3 to 10000; 8 by default.");
     // An output: copied into the options object passed, where the script reads it.
-    RegisterProperty<int, IntType>(
-        "triangleCount", L"The number of triangles made.", EMPTY_DETAILED_DESCRIPTION, Out, Optional,
-        &TriangleCount::Set, &TriangleCount::Get, &TriangleCount::SetByValue, &TriangleCount::GetByValue);
+    RegisterOptionMember<&TessellateCommand::_triangleCount>("triangleCount",
+                                                             L"The number of triangles made.", Out);
 
     RegisterArgList(ArgumentList{"sphere"}, nullptr);
 }

@@ -3,7 +3,8 @@
 // The host's side of the library in the order a host goes through it: initialise the modules,
 // register the collection getters, announce every extension to the application, evaluate the
 // start-up script code, then hand script calls to QDXStrongModule::RunCommand. With --wiki the
-// documentation section shows each extension's wiki page instead of its help text.
+// documentation section shows each extension's wiki page instead of its help text; --help tells the rest.
+#include "DemoCommandLine.h"
 #include "DemoHostModule.h"
 #include "HostStartup.h"
 #include "SampleFeatureLibrary.h"
@@ -19,9 +20,10 @@
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 
-#include <cstring>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -83,7 +85,26 @@ void RunScript(ScriptConsole& script)
 
 int main(int argc, char** argv)
 {
-    const bool wiki = argc > 1 && std::strcmp(argv[1], "--wiki") == 0;
+    QDXDemo::DemoCommandLine line;
+    try
+    {
+        line = QDXDemo::DemoCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << "qdx-demo: " << error.what() << " Try 'qdx-demo --help'.\n";
+        return 2;
+    }
+    if (line.showHelp)
+    {
+        std::cout << QDXDemo::DemoCommandLine::UsageText();
+        return 0;
+    }
+    if (line.showVersion)
+    {
+        std::cout << "qdx-demo " << QDXDEMO_VERSION << "\n";
+        return 0;
+    }
 
     QDXHostKit::ConsoleApplicationServices::Options console;
     console.indentContinuationLines = true;
@@ -130,10 +151,10 @@ int main(int argc, char** argv)
     std::cout << "-- QDXAppColorDocStartupJSCodeString()\n"
               << QDXHostKit::Utf8FromWide(QDXAppColorDocStartupJSCodeString());
 
-    Section(wiki ? "Wiki pages" : "Help texts");
+    Section(line.wiki ? "Wiki pages" : "Help texts");
     for (const std::wstring& name : extensions)
     {
-        QDXDemo::PrintDocumentation(std::cout, name, wiki);
+        QDXDemo::PrintDocumentation(std::cout, name, line.wiki);
     }
 
     Section("A short script");

@@ -1,5 +1,6 @@
 // StrongTypeSingletonSampleTest.cpp - The "How to add a strong type" sample of the README, as written there.
 #include "StandardTypes_QDX.h" // StrongTypeSingleton, and the standard types to build on
+#include "StrongTypeOf_QDX.h"
 
 struct Vec2
 {
@@ -41,9 +42,17 @@ inline const Vec2Type& GetInstance(const Vec2&)
     return Vec2Type::GetInstance();
 }
 
+// Lets RegisterMember<&C::_point> find the strong type of a Vec2 member.
+template <> struct QDXCommandsNamespace::StrongTypeOf<Vec2>
+{
+    using type = Vec2Type;
+};
+
 // End of the sample.
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace
 {
@@ -66,5 +75,8 @@ TEST(StrongTypeSingleton, SampleTypeTravelsAsWeakValues)
     std::unique_ptr<std::wstring> dump(Vec2Type::DumpESNonPrimitive(back));
     EXPECT_EQ(*dump, L"Vec2:\n");
 }
+
+static_assert(std::is_same<QDXCommandsNamespace::DeducedStrongTypeT<Vec2>, Vec2Type>::value,
+              "a registration by member finds the sample's strong type");
 
 } // namespace

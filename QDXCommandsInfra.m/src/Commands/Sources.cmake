@@ -4,6 +4,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsConstructor_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnumInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MemberAccessors_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp

@@ -136,7 +136,7 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
             if (property != properties.End())
             {
                 parameters.push_back(Parameter(property->second));
-                required += property->second.IsOptional() ? 0 : 1;
+                required += property->second.IsOptional() ? 0u : 1u;
             }
         }
         for (std::size_t length = withOptions ? required : parameters.size(); length <= parameters.size();

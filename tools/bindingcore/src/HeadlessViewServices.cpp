@@ -31,7 +31,7 @@ void HeadlessViewServices::ZoomToBoxImpl(double minX, double minY, double minZ, 
     _state.hasZoomBox = true;
     _state.zoomBox = {minX, minY, minZ, maxX, maxY, maxZ};
     // The camera keeps its direction and distance and looks at the centre of the box.
-    for (int axis = 0; axis < 3; ++axis)
+    for (std::size_t axis = 0; axis < 3; ++axis)
     {
         const double centre = (_state.zoomBox[axis] + _state.zoomBox[axis + 3]) / 2;
         _state.camera[axis] += centre - _state.camera[axis + 3];

@@ -66,7 +66,7 @@ Shape ShapeOf(const ReflectionInfo& info, const ArgumentList& signature)
             continue;
         }
         shape.properties.push_back(property->second);
-        shape.required += property->second.IsOptional() ? 0 : 1;
+        shape.required += property->second.IsOptional() ? 0u : 1u;
     }
     return shape;
 }
@@ -135,12 +135,14 @@ Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
                     const std::wstring arguments = CommonArguments(shapes[i], shapes[j]);
                     if (!arguments.empty())
                     {
-                        _findings.push_back(
-                            name + L": the signatures " +
-                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + i, info) +
-                            L" and " +
-                            ReflectionInfoFormatter::GetSignatureString(info.BeginArgLists() + j, info) +
-                            L" both fit " + arguments + L", so such a call is rejected as ambiguous");
+                        _findings.push_back(name + L": the signatures " +
+                                            ReflectionInfoFormatter::GetSignatureString(
+                                                info.BeginArgLists() + static_cast<std::ptrdiff_t>(i), info) +
+                                            L" and " +
+                                            ReflectionInfoFormatter::GetSignatureString(
+                                                info.BeginArgLists() + static_cast<std::ptrdiff_t>(j), info) +
+                                            L" both fit " + arguments +
+                                            L", so such a call is rejected as ambiguous");
                     }
                 }
             }

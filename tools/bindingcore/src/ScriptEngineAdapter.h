@@ -21,9 +21,9 @@ public:
     virtual ~ScriptEngineAdapter();
 
     /// Defines the function at extension.namePath, creating missing namespace objects on the way as
-    /// read-only, enumerable properties; a name already defined there is kept. The function calls
-    /// ExtensionCall::Call, or ExtensionCall::CreateOptions when extension.isOptionsConstructor, and
-    /// ScriptValueReader::Extension of it returns &extension.
+    /// read-only, enumerable, configurable properties (MakeObjectsStrict replaces them); a name already
+    /// defined there is kept. The function calls ExtensionCall::Call, or ExtensionCall::CreateOptions when
+    /// extension.isOptionsConstructor, and ScriptValueReader::Extension of it returns &extension.
     virtual void DefineExtension(const BoundExtension& extension) = 0;
 
     /// App.print, App.help and App.dump on the object App, through HostFunctions.

@@ -90,8 +90,8 @@ void AddModules(const NamespaceModel& space, std::vector<StrictObject>& objects)
     // A longer path sorts after its prefix, so the reverse order puts children first.
     for (auto path = paths.rbegin(); path != paths.rend(); ++path)
     {
-        objects.push_back(
-            StrictObject{*path, L"The module " + Joined(*path, path->size()) + L" has no command ", L"."});
+        objects.push_back(StrictObject{
+            *path, L"The module " + Joined(*path, path->size()) + L" has no command ", L".", true});
     }
 }
 

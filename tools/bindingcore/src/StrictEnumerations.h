@@ -17,6 +17,7 @@ struct StrictObject
     std::vector<std::wstring> path;
     std::wstring unknownPrefix;
     std::wstring unknownSuffix;
+    bool isModule = false; ///< a module object rather than an enumeration
 };
 
 /// The library's start-up code makes each enumeration a plain object, on which a misspelt name reads

@@ -85,6 +85,7 @@ bool Host::Run(const ScriptSource& source)
         return false;
     }
     ScriptFailure failure;
+    _binding->RememberSource(name, code);
     _binding->ForgetThrowLocation();
     if (_engine->Evaluate(code, name, failure))
     {

@@ -11,6 +11,8 @@
 #include "ScriptText.h"
 #include "ScriptValues.h"
 
+#include <cctype>
+
 namespace QDXHost
 {
 namespace
@@ -201,6 +203,74 @@ duk_ret_t RecordThrowLocation(duk_context* context)
     return 1;
 }
 
+ScriptBinding*& CurrentBinding()
+{
+    static ScriptBinding* current = nullptr;
+    return current;
+}
+
+// Duktape.errCreate: the engine's own errors get the location of the innermost script function (in
+// global code Duktape gives line 1), and a call of a command a module lacks is reported as such.
+duk_ret_t ImproveEngineError(duk_context* context)
+{
+    duk_set_top(context, 1);
+    if (!duk_is_error(context, 0) || CurrentBinding() == nullptr)
+    {
+        return 1;
+    }
+    duk_get_prop_string(context, 0, "message");
+    duk_size_t length = 0;
+    const char* message = duk_get_lstring(context, -1, &length);
+    if (message == nullptr || length == 0)
+    {
+        duk_set_top(context, 1);
+        return 1; // the binding's own errors, whose text and location are set after their creation
+    }
+    std::string fileName;
+    int line = 0;
+    for (duk_int_t level = -2; level >= -16 && fileName.empty(); --level)
+    {
+        duk_inspect_callstack_entry(context, level);
+        if (duk_is_undefined(context, -1))
+        {
+            break;
+        }
+        duk_get_prop_string(context, -1, "function");
+        if (duk_is_ecmascript_function(context, -1))
+        {
+            duk_get_prop_string(context, -1, "fileName");
+            duk_size_t nameLength = 0;
+            const char* name = duk_get_lstring(context, -1, &nameLength);
+            fileName.assign(name != nullptr ? name : "", nameLength);
+            duk_get_prop_string(context, -3, "lineNumber");
+            line = duk_get_int(context, -1);
+        }
+        duk_set_top(context, 2);
+    }
+    if (fileName.empty())
+    {
+        duk_set_top(context, 1);
+        return 1;
+    }
+    const std::string rewritten =
+        CurrentBinding()->UnknownCommandMessage(std::string(message, length), fileName, line);
+    if (!rewritten.empty())
+    {
+        PushScriptError(context, rewritten, std::string(), false);
+        duk_replace(context, 0);
+    }
+    duk_set_top(context, 1);
+    duk_push_string(context, "fileName");
+    duk_push_lstring(context, fileName.data(), fileName.size());
+    duk_def_prop(context, 0,
+                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE);
+    duk_push_string(context, "lineNumber");
+    duk_push_int(context, line);
+    duk_def_prop(context, 0,
+                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE);
+    return 1;
+}
+
 const char* const PrefixKey = DUK_HIDDEN_SYMBOL("qdxUnknownPrefix");
 const char* const SuffixKey = DUK_HIDDEN_SYMBOL("qdxUnknownSuffix");
 
@@ -326,12 +396,70 @@ ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine)
     duk_get_global_string(context, "Duktape");
     duk_push_c_function(context, &RecordThrowLocation, 1);
     duk_put_prop_string(context, -2, "errThrow");
+    duk_push_c_function(context, &ImproveEngineError, 1);
+    duk_put_prop_string(context, -2, "errCreate");
     duk_pop(context);
+    CurrentBinding() = this;
+}
+
+void ScriptBinding::RememberSource(const std::string& fileName, const std::string& source)
+{
+    _sources[fileName] = source;
+}
+
+std::string ScriptBinding::UnknownCommandMessage(const std::string& message, const std::string& fileName,
+                                                 int line) const
+{
+    // The engine's text for a call of an absent property: undefined not callable (property 'x' of ...).
+    static const std::string start = "undefined not callable (property '";
+    const std::size_t end = message.find("' of ", start.size());
+    const auto source = _sources.find(fileName);
+    if (message.compare(0, start.size(), start) != 0 || end == std::string::npos ||
+        source == _sources.end() || line <= 0)
+    {
+        return std::string();
+    }
+    const std::string name = message.substr(start.size(), end - start.size());
+    std::size_t first = 0;
+    for (int i = 1; i < line && first != std::string::npos; ++i)
+    {
+        first = source->second.find('\n', first);
+        first = first == std::string::npos ? first : first + 1;
+    }
+    if (first == std::string::npos)
+    {
+        return std::string();
+    }
+    const std::string text = source->second.substr(first, source->second.find('\n', first) - first);
+    // The dotted path written before ".name(" on that line, if it is a module's.
+    const auto isPathCharacter = [](char c)
+    { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '.'; };
+    for (std::size_t at = text.find("." + name); at != std::string::npos; at = text.find("." + name, at + 1))
+    {
+        std::size_t after = at + 1 + name.size();
+        while (after < text.size() && (text[after] == ' ' || text[after] == '\t'))
+        {
+            ++after;
+        }
+        std::size_t begin = at;
+        while (begin > 0 && isPathCharacter(text[begin - 1]))
+        {
+            --begin;
+        }
+        const auto module = _modules.find(text.substr(begin, at - begin));
+        if (after < text.size() && text[after] == '(' && module != _modules.end())
+        {
+            return ScriptFromWide(module->second.first + WideFromScript(name.data(), name.size()) +
+                                  module->second.second);
+        }
+    }
+    return std::string();
 }
 
 ScriptBinding::~ScriptBinding()
 {
     Functions().clear();
+    CurrentBinding() = nullptr;
 }
 
 void ScriptBinding::ForgetThrowLocation()
@@ -406,8 +534,21 @@ bool ScriptBinding::EvaluateStartupCode(const std::wstring& code, const std::str
 bool ScriptBinding::MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure)
 {
     std::vector<ScriptObjectPath> strict;
+    _modules.clear();
     for (const StrictObject& object : objects)
     {
+        if (object.isModule)
+        {
+            // A proxy on every module would cost each call a trap; RewriteEngineError names the
+            // module when a script calls a command it does not have.
+            std::wstring path;
+            for (const std::wstring& name : object.path)
+            {
+                path += (path.empty() ? L"" : L".") + name;
+            }
+            _modules[ScriptFromWide(path)] = {object.unknownPrefix, object.unknownSuffix};
+            continue;
+        }
         ScriptObjectPath entry{
             {}, ScriptFromWide(object.unknownPrefix), ScriptFromWide(object.unknownSuffix)};
         for (const std::wstring& name : object.path)

@@ -4,6 +4,10 @@
 #include "ScriptEngine.h"
 #include "ScriptEngineAdapter.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace QDXHost
 {
 
@@ -33,8 +37,17 @@ public:
     void ForgetThrowLocation();
     void AddThrowLocation(ScriptFailure& failure);
 
+    /// Keeps the source of a file the host runs, so that an error can be told from the line it is on.
+    void RememberSource(const std::string& fileName, const std::string& source);
+    /// For the engine's error of calling an absent property, on that line of that file, whose object
+    /// is a module: the message that names the module and the command; otherwise empty.
+    std::string UnknownCommandMessage(const std::string& message, const std::string& fileName,
+                                      int line) const;
+
 private:
     ScriptEngine& _engine;
+    std::map<std::string, std::pair<std::wstring, std::wstring>> _modules; ///< path: message prefix, suffix
+    std::map<std::string, std::string> _sources;
 };
 
 } // namespace QDXHost

@@ -1,7 +1,11 @@
-// MemberAccessorsTest.cpp - The accessors a property in a data member gets, above all the exported pair.
-#include "MemberAccessors.h"
+// MemberAccessorsTest.cpp - The accessors generated for a data member or a getter and setter, above all the
+// exported pair.
+#include "MemberAccessors_QDX.h"
 
-#include "SampleFixture.h"
+#include "CommandBase_QDX.h"
+#include "CommandsTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +15,8 @@
 namespace
 {
 
-using SampleTesting::MessageOf;
+using QDXCommandsNamespace::MemberAccessors;
+using QDXTesting::MessageOf;
 
 class Holder : public CommandBase
 {
@@ -19,9 +24,14 @@ public:
     int count = 0;
     std::wstring label;
 
+    const std::wstring& Title() const { return _title; }
+    void SetTitle(const std::wstring& title) noexcept { _title = L"<" + title + L">"; }
+
 private:
     void RunImpl() override {}
     std::uint64_t SizeOfImpl() const override { return sizeof(Holder); }
+
+    std::wstring _title;
 };
 
 class Other : public CommandBase
@@ -30,8 +40,13 @@ class Other : public CommandBase
     std::uint64_t SizeOfImpl() const override { return sizeof(Other); }
 };
 
-using Count = Sample::MemberAccessors<Holder, int, &Holder::count>;
-using Label = Sample::MemberAccessors<Holder, std::wstring, &Holder::label>;
+using Count = MemberAccessors<&Holder::count>;
+using Label = MemberAccessors<&Holder::label>;
+using Title = MemberAccessors<&Holder::Title, &Holder::SetTitle>;
+
+static_assert(std::is_same<Count::ValueType, int>::value &&
+                  std::is_same<Title::ValueType, std::wstring>::value,
+              "the value type comes from the member or from the getter's result");
 
 TEST(MemberAccessors, ReachTheMemberThroughTheCommandAndThroughItsHolder)
 {
@@ -44,6 +59,18 @@ TEST(MemberAccessors, ReachTheMemberThroughTheCommandAndThroughItsHolder)
     const std::unique_ptr<std::wstring> copy(Label::GetObjectCopy(&holder));
     EXPECT_EQ(*copy, L"six");
     EXPECT_EQ(static_cast<Holder&>(*holder).label, L"six");
+}
+
+TEST(MemberAccessors, ReachAGetterAndSetterPairInEveryForm)
+{
+    std::shared_ptr<CommandBase> holder = std::make_shared<Holder>();
+    Title::Set(holder.get(), L"a");
+    EXPECT_EQ(Title::Get(holder.get()), L"<a>");
+    Title::SetByValue(&holder, L"b");
+    EXPECT_EQ(Title::GetByValue(&holder), L"<b>");
+    Title::SetObject(&holder, L"c");
+    const std::unique_ptr<std::wstring> copy(Title::GetObjectCopy(&holder));
+    EXPECT_EQ(*copy, L"<c>");
 }
 
 // The script binding passes holders unchecked: an empty one or one of another command class must be
@@ -60,6 +87,8 @@ TEST(MemberAccessors, ExportedAccessorsRejectAHolderWithoutACommandOfTheirClass)
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { Count::GetByValue(holder); }), message);
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { Label::SetObject(holder, L"x"); }), message);
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { delete Label::GetObjectCopy(holder); }), message);
+        EXPECT_EQ(MessageOf<std::runtime_error>([&] { Title::SetObject(holder, L"x"); }), message);
+        EXPECT_EQ(MessageOf<std::runtime_error>([&] { delete Title::GetObjectCopy(holder); }), message);
     }
 }
 
