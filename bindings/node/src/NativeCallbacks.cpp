@@ -12,6 +12,9 @@ using QDXHost::ScriptErrorReport;
 
 namespace QDXNode
 {
+
+const wchar_t* const InternalScriptName = L"qdx-internal";
+
 namespace
 {
 
@@ -80,7 +83,7 @@ bool CallerLocation(napi_env env, napi_value error, Location& location)
         {
             end = text.size();
         }
-        if (ParseFrame(text.substr(start, end - start), location))
+        if (ParseFrame(text.substr(start, end - start), location) && location.fileName != InternalScriptName)
         {
             return true;
         }

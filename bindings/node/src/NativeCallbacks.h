@@ -39,6 +39,9 @@ private:
     void* _data = nullptr;
 };
 
+/// The name of the addon's own script code (its sourceURL), whose frames are never the caller.
+extern const wchar_t* const InternalScriptName;
+
 /// A failure that reaches the script as a RangeError.
 class ScriptRangeError : public std::range_error
 {

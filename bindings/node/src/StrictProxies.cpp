@@ -14,8 +14,22 @@ namespace QDXNode
 namespace
 {
 
-// get(target, key, receiver); a known name is read without reading the key's text.
-napi_value StrictGet(napi_env env, napi_callback_info info)
+// The trap reads present names and symbols in script, where the engine optimises it; only an absent
+// name reaches the native function, which reads it through or throws.
+const wchar_t* const HandlerFactorySource =
+    L"(function (absent) {\n"
+    L"    return function (record) {\n"
+    L"        return {\n"
+    L"            get: function (target, key) {\n"
+    L"                if (typeof key !== 'string' || key in target) return target[key];\n"
+    L"                return absent(target, key, record);\n"
+    L"            }\n"
+    L"        };\n"
+    L"    };\n"
+    L"})\n";
+
+// absent(target, key, record): the name is not on the object.
+napi_value ReadAbsent(napi_env env, napi_callback_info info)
 {
     return Guarded(env,
                    [&]
@@ -23,22 +37,31 @@ napi_value StrictGet(napi_env env, napi_callback_info info)
                        const CallbackInfo call(env, info);
                        const napi_value target = call.Argument(0);
                        const napi_value key = call.Argument(1);
-                       bool has = false;
-                       Check(napi_has_property(env, target, key, &has));
-                       if (!has && TypeOf(env, key) == napi_string)
+                       const std::wstring name = ReadString(env, key);
+                       if (!StrictEnumerations::ReadsThrough(name, false))
                        {
-                           const std::wstring name = ReadString(env, key);
-                           if (!StrictEnumerations::ReadsThrough(name, has))
-                           {
-                               const StrictObject& object = *call.DataAs<const StrictObject>();
-                               throw QDXHost::ExplainedError(
-                                   object.unknownPrefix + name + object.unknownSuffix, std::wstring());
-                           }
+                           void* record = nullptr;
+                           Check(napi_get_value_external(env, call.Argument(2), &record));
+                           const auto& object = *static_cast<const StrictObject*>(record);
+                           throw QDXHost::ExplainedError(object.unknownPrefix + name + object.unknownSuffix,
+                                                         std::wstring());
                        }
                        napi_value value = nullptr;
                        Check(napi_get_property(env, target, key, &value));
                        return value;
                    });
+}
+
+napi_value HandlerFactory(napi_env env)
+{
+    const std::wstring source =
+        HandlerFactorySource + std::wstring(L"//# sourceURL=") + InternalScriptName + L"\n";
+    napi_value outer = nullptr;
+    Check(napi_run_script(env, MakeString(env, source), &outer));
+    napi_value absent = MakeFunction(env, "absent", &ReadAbsent);
+    napi_value factory = nullptr;
+    Check(napi_call_function(env, Global(env), outer, 1, &absent, &factory));
+    return factory;
 }
 
 bool IsWritable(napi_env env, napi_value global, napi_value parent, napi_value name)
@@ -64,6 +87,7 @@ void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objec
 {
     const napi_value global = Global(env);
     const napi_value proxyClass = GetProperty(env, global, "Proxy");
+    const napi_value makeHandler = HandlerFactory(env);
     for (const StrictObject& object : objects)
     {
         napi_value parent = global;
@@ -83,9 +107,10 @@ void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objec
             continue;
         }
         kept.push_back(std::make_unique<StrictObject>(object));
+        napi_value record = nullptr;
+        Check(napi_create_external(env, kept.back().get(), nullptr, nullptr, &record));
         napi_value handler = nullptr;
-        Check(napi_create_object(env, &handler));
-        SetProperty(env, handler, "get", MakeFunction(env, "get", &StrictGet, kept.back().get()));
+        Check(napi_call_function(env, global, makeHandler, 1, &record, &handler));
         napi_value arguments[] = {target, handler};
         napi_value proxy = nullptr;
         Check(napi_new_instance(env, proxyClass, 2, arguments, &proxy));

@@ -11,8 +11,8 @@
 namespace QDXNode
 {
 
-/// The trap is native, so that the Error it throws for an unknown name carries the file and line of
-/// the script that read it, as on Duktape.
+/// An unknown name is refused by a native function, so that the Error it throws carries the file and
+/// line of the script that read it, as on Duktape.
 class StrictProxies
 {
 public:
