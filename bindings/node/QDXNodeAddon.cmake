@@ -5,17 +5,23 @@
 
 function(qdx_add_node_addon)
     cmake_parse_arguments(PARSE_ARGV 0 addon "" "NAME" "MODULES")
-    add_library(${addon_NAME} MODULE ${QDX_NODE_ADDON_SOURCE_DIR}/src/Addon.cpp)
+    if(NOT addon_NAME)
+        message(FATAL_ERROR "qdx_add_node_addon needs NAME <target>.")
+    endif()
+    if(addon_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "qdx_add_node_addon does not know ${addon_UNPARSED_ARGUMENTS}.")
+    endif()
+    add_library(${addon_NAME} MODULE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/src/Addon.cpp)
     set_target_properties(${addon_NAME} PROPERTIES PREFIX "" SUFFIX ".node" OUTPUT_NAME qdx
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${addon_NAME}
         CXX_VISIBILITY_PRESET hidden)
     target_link_libraries(${addon_NAME} PRIVATE QDXNodeAdapter)
-    foreach(library ${addon_MODULES})
+    foreach(library IN LISTS addon_MODULES)
         target_link_libraries(${addon_NAME} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
     endforeach()
     qdx_target_options(${addon_NAME})
     foreach(file index.js addon.js diagnostics.js qdxnode.js package.json)
-        configure_file(${QDX_NODE_ADDON_SOURCE_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${addon_NAME}/${file}
+        configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${file} ${CMAKE_CURRENT_BINARY_DIR}/${addon_NAME}/${file}
             COPYONLY)
     endforeach()
 endfunction()
