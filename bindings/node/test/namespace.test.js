@@ -100,6 +100,21 @@ for (const [what, action] of rethrows) {
     });
 }
 
+test('commands called by script code while a call reads and writes its options do not disturb it', () => {
+    const seen = [];
+    const options = {
+        get tolerance() {
+            seen.push(Sample.add(1, 1));
+            return 0.0001;
+        },
+        set triangleCount(count) {
+            seen.push(Sample.add(count, 1));
+        },
+    };
+    Sample.Geometry.tessellate(Sample.Geometry.Sphere(2), options);
+    assert.deepEqual(seen, [2, 99225]);
+});
+
 test('App.print keeps its place among what console.log writes', () => {
     const code = `require(${JSON.stringify(packageDir)}); console.log('one'); App.print('two', 2);` +
                  `console.log('three'); App.print(Sample.Geometry.Sphere(1));`;
