@@ -69,6 +69,15 @@ for (const [what, action, type, message] of misuses) {
     });
 }
 
+test('a recursion that exhausts the stack inside commands ends as the engine\'s RangeError', () => {
+    const recurse = () => {
+        Sample.Geometry.tessellate(Sample.Geometry.Sphere(1), { tolerance: 0.01 });
+        return recurse();
+    };
+    assert.throws(recurse, { constructor: RangeError, message: 'Maximum call stack size exceeded' });
+    assert.equal(Sample.add(1, 2), 3);
+});
+
 test('toString of held values names their type, and refuses other objects', () => {
     const toString = Object.getPrototypeOf(colour).toString;
     assert.equal(toString.call(Sample.Geometry.Sphere(1)), '[SampleSphere]');
