@@ -85,13 +85,13 @@ bool Host::Run(const ScriptSource& source)
         return false;
     }
     ScriptFailure failure;
-    _binding->RememberSource(name, code);
-    _binding->ForgetThrowLocation();
+    _binding->Locations().RememberSource(name, code);
+    _binding->Locations().ForgetThrowLocation();
     if (_engine->Evaluate(code, name, failure))
     {
         return true;
     }
-    _binding->AddThrowLocation(failure);
+    _binding->Locations().AddThrowLocation(failure);
     _err << ScriptEngine::FormatFailure(failure);
     _err.flush();
     return false;

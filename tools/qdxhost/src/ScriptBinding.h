@@ -1,12 +1,9 @@
 // ScriptBinding.h - The Duktape adapter of the binding core: namespace functions and host functions.
 #pragma once
 
+#include "ErrorLocations.h"
 #include "ScriptEngine.h"
 #include "ScriptEngineAdapter.h"
-
-#include <map>
-#include <string>
-#include <utility>
 
 namespace QDXHost
 {
@@ -31,23 +28,11 @@ public:
     void VisitGlobal(const std::string& name,
                      const std::function<void(const ScriptValueReader&)>& visit) override;
 
-    /// A thrown value that is no object has no location of its own: the binding keeps the location of
-    /// the last such throw since ForgetThrowLocation, and AddThrowLocation gives it to a failure
-    /// without one.
-    void ForgetThrowLocation();
-    void AddThrowLocation(ScriptFailure& failure);
-
-    /// Keeps the source of a file the host runs, so that an error can be told from the line it is on.
-    void RememberSource(const std::string& fileName, const std::string& source);
-    /// For the engine's error of calling an absent property, on that line of that file, whose object
-    /// is a module: the message that names the module and the command; otherwise empty.
-    std::string UnknownCommandMessage(const std::string& message, const std::string& fileName,
-                                      int line) const;
+    ErrorLocations& Locations() { return _locations; }
 
 private:
     ScriptEngine& _engine;
-    std::map<std::string, std::pair<std::wstring, std::wstring>> _modules; ///< path: message prefix, suffix
-    std::map<std::string, std::string> _sources;
+    ErrorLocations _locations;
 };
 
 } // namespace QDXHost

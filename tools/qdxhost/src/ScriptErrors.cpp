@@ -2,6 +2,7 @@
 #include "ScriptErrors.h"
 
 #include "ScriptErrorReport.h"
+#include "ScriptLocation.h"
 #include "ScriptText.h"
 
 namespace QDXHost
@@ -20,41 +21,6 @@ void DefineString(duk_context* context, const char* name, const std::string& val
     duk_def_prop(context, -3, OwnDataProperty);
 }
 
-// The file and line of the innermost script function on the call stack.
-void DefineCallerLocation(duk_context* context)
-{
-    for (duk_int_t level = -1; level >= -8; --level)
-    {
-        duk_inspect_callstack_entry(context, level);
-        if (duk_is_undefined(context, -1))
-        {
-            duk_pop(context);
-            return;
-        }
-        duk_get_prop_string(context, -1, "lineNumber");
-        const auto line = static_cast<duk_int_t>(duk_get_int(context, -1));
-        duk_pop(context);
-        duk_get_prop_string(context, -1, "function");
-        const bool isScript = duk_is_ecmascript_function(context, -1);
-        if (isScript)
-        {
-            duk_get_prop_string(context, -1, "fileName");
-            duk_push_string(context, "fileName");
-            duk_insert(context, -2);
-            // [error entry function "fileName" name]
-            duk_def_prop(context, -5, OwnDataProperty);
-            duk_push_string(context, "lineNumber");
-            duk_push_int(context, line);
-            duk_def_prop(context, -5, OwnDataProperty);
-        }
-        duk_pop_2(context);
-        if (isScript)
-        {
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void PushScriptError(duk_context* context, const std::string& message, const std::string& details,
@@ -67,7 +33,11 @@ void PushScriptError(duk_context* context, const std::string& message, const std
     {
         DefineString(context, "details", details);
     }
-    DefineCallerLocation(context);
+    const ScriptLocation location = ScriptLocation::Innermost(context, -1);
+    if (!location.fileName.empty())
+    {
+        location.DefineOn(context, -1);
+    }
 }
 
 void PushCurrentException(duk_context* context)
