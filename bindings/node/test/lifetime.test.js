@@ -21,7 +21,7 @@ async function collect() {
 
 const sphereDump = (radius, volume) => `SampleSphere:\n  double radius: ${radius}\n  double volume: ${volume}\n`;
 
-test('100,000 dropped values are all released, and a kept one stays whole', async () => {
+test('100,000 dropped values are all released, and a kept one stays whole until it is dropped too', async () => {
     await collect();
     const before = liveHeldValues();
     let spheres = [];
@@ -29,11 +29,14 @@ test('100,000 dropped values are all released, and a kept one stays whole', asyn
         spheres.push(Sample.Geometry.Sphere(1 + (i % 3)));
     }
     assert.equal(liveHeldValues(), before + 100000);
-    const kept = spheres[4];
+    let kept = spheres[4];
     spheres = null;
     await collect();
     assert.equal(liveHeldValues(), before + 1);
     assert.equal(App.dump(kept), sphereDump(2, '33.5103'));
+    kept = null;
+    await collect();
+    assert.equal(liveHeldValues(), before);
 });
 
 test('options objects and their outputs outlive the call that wrote them', async () => {
