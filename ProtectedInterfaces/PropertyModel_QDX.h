@@ -6,6 +6,7 @@
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ struct PropertyRegistration
     int form;
 };
 
+/// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
+/// once. Only small plain values are kept; for others kept stays false and setting extracts again.
+struct KeptValue
+{
+    alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
+    bool kept = false;
+};
+
 /// A property without a command: its texts and accessors, and the typed operations that take the
 /// command they work on. Immutable once built, so every object of a command class can share it.
 class QDX_API PropertyModel
@@ -57,8 +66,19 @@ public:
     bool SameAs(const PropertyModel& other) const;
 
     virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
+    /// CanBeSetFrom that may keep the extracted value for SetFromKept.
+    virtual bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const
+    {
+        kept.kept = false;
+        return CanBeSetFrom(value);
+    }
     /// False, and the command unchanged, when the value cannot be extracted.
     virtual bool SetFrom(CommandBase* command, const WeakValue& value) const = 0;
+    /// Sets the value kept by CanBeSetFromKeeping, or else extracts it from value.
+    virtual bool SetFromKept(CommandBase* command, const KeptValue& /*kept*/, const WeakValue& value) const
+    {
+        return SetFrom(command, value);
+    }
     /// Copies the value of the same property of another command object.
     virtual void CopyFrom(CommandBase* command, const PropertyModel& source,
                           const CommandBase* sourceCommand) const = 0;
@@ -99,6 +119,18 @@ public:
         return S::Extract(value, scratch);
     }
 
+    bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const override
+    {
+        if constexpr (Keeps)
+        {
+            T extracted{};
+            kept.kept = S::Extract(value, extracted);
+            std::memcpy(kept.bytes, &extracted, sizeof(T));
+            return kept.kept;
+        }
+        return PropertyModel::CanBeSetFromKeeping(value, kept);
+    }
+
     bool SetFrom(CommandBase* command, const WeakValue& value) const override
     {
         T extracted{};
@@ -108,6 +140,21 @@ public:
         }
         Setter()(command, extracted);
         return true;
+    }
+
+    bool SetFromKept(CommandBase* command, const KeptValue& kept, const WeakValue& value) const override
+    {
+        if constexpr (Keeps)
+        {
+            if (kept.kept)
+            {
+                T extracted{};
+                std::memcpy(&extracted, kept.bytes, sizeof(T));
+                Setter()(command, extracted);
+                return true;
+            }
+        }
+        return SetFrom(command, value);
     }
 
     void CopyFrom(CommandBase* command, const PropertyModel& source,
@@ -132,6 +179,9 @@ public:
     }
 
 private:
+    static constexpr bool Keeps =
+        QDXCommandsNamespace::Detail::TravelsInline<T> && sizeof(T) <= sizeof(KeptValue::bytes);
+
     typename PropertyAccessors<T>::Setter Setter() const
     {
         return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Registered().setter);
