@@ -35,11 +35,12 @@ struct PropertyRegistration
 };
 
 /// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
-/// once. Only small plain values are kept; for others kept stays false and setting extracts again.
+/// once. Only small plain values are kept; for others kept is false and setting extracts again. Left
+/// uninitialized until a test writes it, as matching makes room for several.
 struct KeptValue
 {
     alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
-    bool kept = false;
+    bool kept;
 };
 
 /// A property without a command: its texts and accessors, and the typed operations that take the
