@@ -84,6 +84,10 @@ public:
     virtual void CopyFrom(CommandBase* command, const PropertyModel& source,
                           const CommandBase* sourceCommand) const = 0;
     virtual void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const = 0;
+    /// Sets this property from the value of source in sourceCommand as it travels in a weak value, as an
+    /// options object hands its values on; false when there is no value or it cannot be extracted.
+    virtual bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                                   const CommandBase* sourceCommand) const;
     virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
     virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
     virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
@@ -172,6 +176,25 @@ public:
     void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const override
     {
         value = S::CreateWeakValue(Getter()(command));
+    }
+
+    /// The same property of another object of the class: its weak value is made on the stack when the
+    /// type would keep it inline anyway, and extracted as usual.
+    bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                           const CommandBase* sourceCommand) const override
+    {
+        if constexpr (QDXCommandsNamespace::Detail::TravelsInline<T> &&
+                      QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value)
+        {
+            if (&source == this)
+            {
+                const T value = Getter()(sourceCommand);
+                const WeakValue travelling(QDXCommandsNamespace::Detail::InlineCopyOf(value),
+                                           S::GetInstance().GetRootName());
+                return SetFrom(command, travelling);
+            }
+        }
+        return PropertyModel::SetFromPropertyOf(command, source, sourceCommand);
     }
 
     const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const override

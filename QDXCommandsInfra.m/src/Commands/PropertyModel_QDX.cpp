@@ -57,6 +57,14 @@ bool PropertyModel::Agrees(const PropertyRegistration& registration) const
            _descriptor.detailedDescription.Equals(registration.detailedDescription);
 }
 
+bool PropertyModel::SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                                      const CommandBase* sourceCommand) const
+{
+    std::shared_ptr<WeakValue> value;
+    source.GetInto(sourceCommand, value);
+    return value && SetFrom(command, *value);
+}
+
 bool PropertyModel::SameAs(const PropertyModel& other) const
 {
     if (this == &other)

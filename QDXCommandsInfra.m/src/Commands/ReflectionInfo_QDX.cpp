@@ -686,14 +686,18 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
             {
                 continue;
             }
-            std::shared_ptr<WeakValue> value;
-            property.GetInto(source._command, value);
-            const PropertyModel* target = value ? SameProperty(schema, sourceSchema, index) : nullptr;
-            if (value && target == nullptr)
+            const PropertyModel* target = SameProperty(schema, sourceSchema, index);
+            if (target == nullptr)
             {
-                ThrowUnknownArgumentProperty(property.GetName());
+                // Without a value there is nothing to set, which is reported as a value not set.
+                std::shared_ptr<WeakValue> value;
+                property.GetInto(source._command, value);
+                if (value)
+                {
+                    ThrowUnknownArgumentProperty(property.GetName());
+                }
             }
-            if (!value || !target->SetFrom(_command, *value))
+            if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
             {
                 throw std::logic_error("Unable to set property " + property.GetName() +
                                        " from the options object\n");
