@@ -338,7 +338,10 @@ template <class T> std::shared_ptr<WeakValue> StrongType<T>::CreateWeakValueImpl
     }
     std::unique_ptr<T> copy(new T(value));
     void* data = copy.get();
-    std::shared_ptr<WeakValue> wrapped = std::make_shared<WeakValue>(data, GetRootName(), true);
+    // The registry maps this type's own name to it; a type with another root name is found by name.
+    std::shared_ptr<WeakValue> wrapped = &GetRootName() == &GetName()
+                                             ? std::make_shared<WeakValue>(data, GetRootName(), *this)
+                                             : std::make_shared<WeakValue>(data, GetRootName(), true);
     copy.release();
     return wrapped;
 }
