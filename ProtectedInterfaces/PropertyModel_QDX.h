@@ -165,7 +165,8 @@ public:
     void CopyFrom(CommandBase* command, const PropertyModel& source,
                   const CommandBase* sourceCommand) const override
     {
-        const auto* typed = dynamic_cast<const TypedPropertyModel*>(&source);
+        // An options object of the command's own class shares the model: no cast is needed.
+        const auto* typed = &source == this ? this : dynamic_cast<const TypedPropertyModel*>(&source);
         if (typed == nullptr)
         {
             ThrowTypeMismatch(source);
