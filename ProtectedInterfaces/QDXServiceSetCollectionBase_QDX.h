@@ -34,7 +34,8 @@ template <class T> T* CastServiceSet(IQDXServiceSet* set)
     const std::type_info& type = typeid(*set);
     char* const address = reinterpret_cast<char*>(set);
     const std::ptrdiff_t position = address - static_cast<char*>(dynamic_cast<void*>(set));
-    if (seen.type == nullptr || *seen.type != type || seen.position != position)
+    // Compared by address: the class remembered may belong to a library that is gone.
+    if (seen.type != &type || seen.position != position)
     {
         T* cast = dynamic_cast<T*>(set);
         seen = Seen{&type, position, cast == nullptr ? 0 : reinterpret_cast<char*>(cast) - address,
