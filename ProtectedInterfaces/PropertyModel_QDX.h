@@ -6,6 +6,7 @@
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,15 @@ struct PropertyRegistration
     int form;
 };
 
+/// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
+/// once. Only small plain values are kept; for others kept is false and setting extracts again. Left
+/// uninitialized until a test writes it, as matching makes room for several.
+struct KeptValue
+{
+    alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
+    bool kept;
+};
+
 /// A property without a command: its texts and accessors, and the typed operations that take the
 /// command they work on. Immutable once built, so every object of a command class can share it.
 class QDX_API PropertyModel
@@ -57,12 +67,27 @@ public:
     bool SameAs(const PropertyModel& other) const;
 
     virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
+    /// CanBeSetFrom that may keep the extracted value for SetFromKept.
+    virtual bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const
+    {
+        kept.kept = false;
+        return CanBeSetFrom(value);
+    }
     /// False, and the command unchanged, when the value cannot be extracted.
     virtual bool SetFrom(CommandBase* command, const WeakValue& value) const = 0;
+    /// Sets the value kept by CanBeSetFromKeeping, or else extracts it from value.
+    virtual bool SetFromKept(CommandBase* command, const KeptValue& /*kept*/, const WeakValue& value) const
+    {
+        return SetFrom(command, value);
+    }
     /// Copies the value of the same property of another command object.
     virtual void CopyFrom(CommandBase* command, const PropertyModel& source,
                           const CommandBase* sourceCommand) const = 0;
     virtual void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const = 0;
+    /// Sets this property from the value of source in sourceCommand as it travels in a weak value, as an
+    /// options object hands its values on; false when there is no value or it cannot be extracted.
+    virtual bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                                   const CommandBase* sourceCommand) const;
     virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
     virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
     virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
@@ -99,6 +124,18 @@ public:
         return S::Extract(value, scratch);
     }
 
+    bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const override
+    {
+        if constexpr (Keeps)
+        {
+            T extracted{};
+            kept.kept = S::Extract(value, extracted);
+            std::memcpy(kept.bytes, &extracted, sizeof(T));
+            return kept.kept;
+        }
+        return PropertyModel::CanBeSetFromKeeping(value, kept);
+    }
+
     bool SetFrom(CommandBase* command, const WeakValue& value) const override
     {
         T extracted{};
@@ -110,10 +147,26 @@ public:
         return true;
     }
 
+    bool SetFromKept(CommandBase* command, const KeptValue& kept, const WeakValue& value) const override
+    {
+        if constexpr (Keeps)
+        {
+            if (kept.kept)
+            {
+                T extracted{};
+                std::memcpy(&extracted, kept.bytes, sizeof(T));
+                Setter()(command, extracted);
+                return true;
+            }
+        }
+        return SetFrom(command, value);
+    }
+
     void CopyFrom(CommandBase* command, const PropertyModel& source,
                   const CommandBase* sourceCommand) const override
     {
-        const auto* typed = dynamic_cast<const TypedPropertyModel*>(&source);
+        // An options object of the command's own class shares the model: no cast is needed.
+        const auto* typed = &source == this ? this : dynamic_cast<const TypedPropertyModel*>(&source);
         if (typed == nullptr)
         {
             ThrowTypeMismatch(source);
@@ -126,12 +179,34 @@ public:
         value = S::CreateWeakValue(Getter()(command));
     }
 
+    /// The same property of another object of the class: its weak value is made on the stack when the
+    /// type would keep it inline anyway, and extracted as usual.
+    bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                           const CommandBase* sourceCommand) const override
+    {
+        if constexpr (QDXCommandsNamespace::Detail::TravelsInline<T> &&
+                      QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value)
+        {
+            if (&source == this)
+            {
+                const T value = Getter()(sourceCommand);
+                const WeakValue travelling(QDXCommandsNamespace::Detail::InlineCopyOf(value),
+                                           S::GetInstance().GetRootName());
+                return SetFrom(command, travelling);
+            }
+        }
+        return PropertyModel::SetFromPropertyOf(command, source, sourceCommand);
+    }
+
     const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const override
     {
         return S::GetInstance();
     }
 
 private:
+    static constexpr bool Keeps =
+        QDXCommandsNamespace::Detail::TravelsInline<T> && sizeof(T) <= sizeof(KeptValue::bytes);
+
     typename PropertyAccessors<T>::Setter Setter() const
     {
         return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Registered().setter);

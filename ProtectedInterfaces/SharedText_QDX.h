@@ -3,6 +3,7 @@
 
 #include "QDXExport_QDX.h"
 
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ public:
     ~SharedText();
 
     const std::wstring& Get() const { return *_text; }
+    /// Lengths first, so that most texts that differ are told apart without reading them.
+    bool Equals(std::wstring_view text) const
+    {
+        return text.size() == _text->size() &&
+               (text.empty() || std::wmemcmp(text.data(), _text->data(), text.size()) == 0);
+    }
 
 private:
     const std::wstring* _text;

@@ -30,6 +30,7 @@ class QDX_API BoolType final : public StrongTypeSingleton<BoolType, bool>
 public:
     static constexpr bool IsESPrimitiveType = true;
     static constexpr const char* ClassWord = "Bool";
+    static constexpr bool CreatesPlainWeakValues = true;
 
 private:
     friend StrongTypeSingleton<BoolType, bool>;
@@ -44,6 +45,7 @@ class QDX_API IntType final : public StrongTypeSingleton<IntType, int>
 public:
     static constexpr bool IsESPrimitiveType = true;
     static constexpr const char* ClassWord = "Int";
+    static constexpr bool CreatesPlainWeakValues = true;
 
 private:
     friend StrongTypeSingleton<IntType, int>;
@@ -58,6 +60,7 @@ class QDX_API DoubleType final : public StrongTypeSingleton<DoubleType, double>
 public:
     static constexpr bool IsESPrimitiveType = true;
     static constexpr const char* ClassWord = "Double";
+    static constexpr bool CreatesPlainWeakValues = true;
 
 private:
     friend StrongTypeSingleton<DoubleType, double>;
@@ -86,6 +89,7 @@ class QDX_API UIntPtrType final : public StrongTypeSingleton<UIntPtrType, std::u
 public:
     static constexpr bool IsESPrimitiveType = false;
     static constexpr const char* ClassWord = "UIntPtr";
+    static constexpr bool CreatesPlainWeakValues = true;
 
 private:
     friend StrongTypeSingleton<UIntPtrType, std::uint64_t>;

@@ -117,6 +117,12 @@ public:
     /// Deletes the value through the named type and nulls the pointer; an unknown name is a contract
     /// violation and the value stays allocated.
     static void Delete(void*& data, const std::string& typeName);
+    /// The same, through knownType when it is the type registered under typeName and no strong type was
+    /// registered or removed since the generation given was read.
+    static void Delete(void*& data, const std::string& typeName, const StrongTypeBase* knownType,
+                       std::uint64_t generation);
+    /// Counts the registrations and removals of strong types.
+    static std::uint64_t RegistryGeneration();
     /// These three throw std::logic_error when no type has that name.
     static std::shared_ptr<WeakValue> RunMethod(void* data, const std::string& typeName,
                                                 const std::string& methodName,

@@ -311,18 +311,37 @@ template <class T> void* HeapCopy(const void* value)
 {
     return new T(*static_cast<const T*>(value));
 }
+
+/// How a value that travels inline is kept in its WeakValue.
+template <class T> WeakValue::InlineCopy InlineCopyOf(const T& value)
+{
+    return WeakValue::InlineCopy{&value, sizeof(T), &HeapCopy<T>};
+}
+
+/// True when the strong type S declares that its weak values are the ones StrongType<T> makes (it does
+/// not override CreateWeakValueImpl), so that a copy of one may live on the stack.
+template <class S, class = void> struct HasPlainWeakValues : std::false_type
+{
+};
+template <class S>
+struct HasPlainWeakValues<S, std::void_t<decltype(S::CreatesPlainWeakValues)>>
+    : std::bool_constant<S::CreatesPlainWeakValues>
+{
+};
 } // namespace Detail
 
 template <class T> std::shared_ptr<WeakValue> StrongType<T>::CreateWeakValueImpl(const T& value) const
 {
     if constexpr (Detail::TravelsInline<T>)
     {
-        return std::make_shared<WeakValue>(WeakValue::InlineCopy{&value, sizeof(T), &Detail::HeapCopy<T>},
-                                           GetRootName());
+        return std::make_shared<WeakValue>(Detail::InlineCopyOf(value), GetRootName());
     }
     std::unique_ptr<T> copy(new T(value));
     void* data = copy.get();
-    std::shared_ptr<WeakValue> wrapped = std::make_shared<WeakValue>(data, GetRootName(), true);
+    // The registry maps this type's own name to it; a type with another root name is found by name.
+    std::shared_ptr<WeakValue> wrapped = &GetRootName() == &GetName()
+                                             ? std::make_shared<WeakValue>(data, GetRootName(), *this)
+                                             : std::make_shared<WeakValue>(data, GetRootName(), true);
     copy.release();
     return wrapped;
 }

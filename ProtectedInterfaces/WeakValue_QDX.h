@@ -4,8 +4,14 @@
 #include "QDXExport_QDX.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+
+namespace QDXCommandsNamespace
+{
+class StrongTypeBase;
+}
 
 /// An untyped pointer to a native value, the name of the strong type that says what it points to, and
 /// whether destroying the WeakValue destroys the value. Always created on the heap and shared as
@@ -32,6 +38,10 @@ public:
     static constexpr std::size_t InlineCapacity = 16;
     WeakValue(const InlineCopy& copy, const std::string& typeName);
 
+    /// An owned heap value of the type registered under typeName, which is type: while no strong type is
+    /// registered or removed, destruction deletes through type without looking the name up.
+    WeakValue(void*& data, const std::string& typeName, const QDXCommandsNamespace::StrongTypeBase& type);
+
     WeakValue(const WeakValue&) = delete;
     WeakValue& operator=(const WeakValue&) = delete;
 
@@ -57,6 +67,14 @@ public:
 
 private:
     bool IsInline() const { return _data == static_cast<const void*>(_inline); }
+
+    // An owned heap value keeps the type that made it in the otherwise unused inline buffer.
+    struct KnownType
+    {
+        const QDXCommandsNamespace::StrongTypeBase* type;
+        std::uint64_t generation;
+    };
+    static_assert(sizeof(KnownType) <= InlineCapacity, "The known type must fit the inline buffer.");
 
     void* _data;
     std::string _typeName;

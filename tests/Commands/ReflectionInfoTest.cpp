@@ -4,6 +4,7 @@
 #include "CommandsTestSupport.h"
 #include "FixtureCommand.h"
 #include "IDocumentationFormatter_QDX.h"
+#include "StrongTypeSingleton_QDX.h"
 #include "VRMError.h"
 
 #include <gtest/gtest.h>
@@ -620,6 +621,108 @@ TEST(ReflectionInfo, EnumerationsAreCopiedInRegistrationOrderWithoutUniquenessCh
         std::vector<EnumInfo::Value>(probe.record.BeginEnums()->Begin(), probe.record.BeginEnums()->End()),
         (std::vector<EnumInfo::Value>{{"A", 1}}));
     EXPECT_EQ((probe.record.BeginEnums() + 1)->GetDescription(), L"again");
+}
+
+struct Tally
+{
+    int count = 0;
+};
+
+// A type of the test's own whose values are made from ints by a strategy that counts its calls, so
+// that a test sees how often matching extracts an argument.
+class TallyType final : public QDXCommandsNamespace::StrongTypeSingleton<TallyType, Tally>
+{
+public:
+    static constexpr bool IsESPrimitiveType = false;
+    static constexpr const char* ClassWord = "Tally";
+    static int conversions;
+
+private:
+    friend QDXCommandsNamespace::StrongTypeSingleton<TallyType, Tally>;
+    class FromInt final : public ConversionStrategy<Tally>
+    {
+        bool ConvertImpl(const WeakValue& from, Tally& to) const override
+        {
+            ++conversions;
+            int value = 0;
+            if (!IntType::Get(from, value))
+            {
+                return false;
+            }
+            to.count = value;
+            return true;
+        }
+        const std::string& GetToTypeNameImpl(bool&) const override { return TallyType::GetName(); }
+        const std::string& GetFromTypeNameImpl() const override { return IntType::GetName(); }
+        void* GetConversionFunctionPointerPrimitiveImpl() const override { return nullptr; }
+        void* GetConversionFunctionPointerNonPrimitiveImpl() const override { return nullptr; }
+    };
+
+    TallyType() : StrongTypeSingleton("ReflectionInfoTestTally", L"A count.")
+    {
+        AddConversionStrategy(std::make_unique<FromInt>());
+    }
+    bool GetFromUndefinedImpl(Tally&) const override { return false; }
+    static std::shared_ptr<TallyType> _instance;
+};
+int TallyType::conversions = 0;
+std::shared_ptr<TallyType> TallyType::_instance;
+
+class TallyCommand : public CommandBase
+{
+public:
+    TallyCommand()
+    {
+        RegisterCommandInfo("tally", L"Counts.");
+        RegisterMember<TallyType, &TallyCommand::_first>("first", L"The first count.", In, Required);
+        RegisterMember<TallyType, &TallyCommand::_second>("second", L"The second count.", In, Required);
+        RegisterMember<&TallyCommand::_label>("label", L"A label.", In, Required);
+        RegisterArgList(ArgumentList{"first"}, nullptr);
+        RegisterArgList(ArgumentList{"first", "second"}, nullptr);
+        RegisterArgList(ArgumentList{"first", "label"}, nullptr);
+    }
+
+    Tally _first;
+    Tally _second;
+    std::wstring _label;
+
+private:
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(TallyCommand); }
+};
+
+TEST(ReflectionInfo, MatchingExtractsEachArgumentOncePerSignatureItIsTestedAgainst)
+{
+    struct Case
+    {
+        const char* what;
+        Arguments arguments;
+        int conversions;
+        int first;
+        int second;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one signature takes one argument", {Int(4)}, 1, 4, 0, "<no exception>"},
+        {"two signatures test the first, one fits", {Int(4), Int(5)}, 3, 4, 5, "<no exception>"},
+        {"the label fits, the second count does not", {Int(4), Text(L"x")}, 3, 4, 0, "<no exception>"},
+        {"nothing fits: nothing is set",
+         {Text(L"x")},
+         1,
+         0,
+         0,
+         "The arguments passed in for tally do not match any of the available signatures\n"},
+    };
+    for (const Case& c : cases)
+    {
+        TallyCommand command;
+        TallyType::conversions = 0;
+        EXPECT_EQ(MessageOf<std::exception>([&] { command.InitializeFrom(c.arguments); }), c.message)
+            << c.what;
+        EXPECT_EQ(TallyType::conversions, c.conversions) << c.what;
+        EXPECT_EQ(command._first.count, c.first) << c.what;
+        EXPECT_EQ(command._second.count, c.second) << c.what;
+    }
 }
 
 } // namespace

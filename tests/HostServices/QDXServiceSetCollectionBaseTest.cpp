@@ -59,6 +59,35 @@ TEST(QDXServiceSetCollectionBase, QueryFindsASetOnlyUnderItsNameAndOfItsType)
     EXPECT_EQ(impostorCollection.QueryServiceSet<OtherServices>(), nullptr);
 }
 
+// A set with two service-set bases: through the first the application services are a cross-cast away.
+class TwoFacedServices : public NamedServiceSet, public RecordingApplicationServices
+{
+public:
+    TwoFacedServices() : NamedServiceSet(IQDXApplicationCoreServices::ServiceSetName()) {}
+};
+
+TEST(QDXServiceSetCollectionBase, QueriesThatAlternateBetweenClassesAndBasesFindWhatACastFinds)
+{
+    TwoFacedServices twoFaced;
+    IQDXApplicationCoreServices* const services = &twoFaced;
+    TestServiceSetCollection throughName(static_cast<NamedServiceSet&>(twoFaced));
+    TestServiceSetCollection throughServices(static_cast<RecordingApplicationServices&>(twoFaced));
+    RecordingApplicationServices plain;
+    TestServiceSetCollection plainCollection(plain);
+    NamedServiceSet impostor(IQDXApplicationCoreServices::ServiceSetName());
+    TestServiceSetCollection impostorCollection(impostor);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        EXPECT_EQ(throughName.QueryServiceSet<IQDXApplicationCoreServices>(), services) << round;
+        EXPECT_EQ(throughServices.QueryServiceSet<IQDXApplicationCoreServices>(), services) << round;
+        EXPECT_EQ(throughName.QueryServiceSet<IQDXApplicationCoreServices>(), services) << round;
+        EXPECT_EQ(impostorCollection.QueryServiceSet<IQDXApplicationCoreServices>(), nullptr) << round;
+        EXPECT_EQ(impostorCollection.QueryServiceSet<IQDXApplicationCoreServices>(), nullptr) << round;
+        EXPECT_EQ(plainCollection.QueryServiceSet<IQDXApplicationCoreServices>(), &plain) << round;
+    }
+}
+
 TEST(QDXServiceSetCollectionBase, ASecondSetUnderATakenNameIsRejectedAndTheFirstStays)
 {
     OtherServices first;

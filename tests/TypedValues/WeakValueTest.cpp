@@ -201,6 +201,31 @@ TEST(WeakValue, DestructionFreesOwnedValuesThroughTheirType)
     EXPECT_EQ(type.deletions, 3);
 }
 
+TEST(WeakValue, AValueThatKnowsItsTypeIsDeletedByTheTypeRegisteredUnderItsNameWhenItGoes)
+{
+    const auto knowing = [](const MinimalStrongType& type, int value)
+    {
+        void* data = new int(value);
+        return std::make_shared<WeakValue>(data, type.GetName(), type);
+    };
+    auto original = std::make_unique<MinimalStrongType>("WeakValueTestKnown");
+    knowing(*original, 1).reset();
+    EXPECT_EQ(original->deletions, 1);
+
+    // Another type that comes and goes leaves the known type where it was.
+    std::shared_ptr<WeakValue> survivor = knowing(*original, 2);
+    std::make_unique<MinimalStrongType>("WeakValueTestPassing").reset();
+    survivor.reset();
+    EXPECT_EQ(original->deletions, 2);
+
+    // The known type is gone and another took its name: that one deletes the value.
+    std::shared_ptr<WeakValue> orphan = knowing(*original, 3);
+    original.reset();
+    MinimalStrongType replacement("WeakValueTestKnown");
+    orphan.reset();
+    EXPECT_EQ(replacement.deletions, 1);
+}
+
 TEST(WeakValue, DestructionNeverThrowsOnContractViolations)
 {
     for (bool checksOn : {false, true})

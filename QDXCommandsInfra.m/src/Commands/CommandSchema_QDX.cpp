@@ -207,7 +207,7 @@ bool CommandSchema::NextIsInfo(std::size_t position, const std::string& name, st
     }
     const Info& info = _infos[_steps[position].index];
     return info.detailedDescriptionFunction == function && info.name == name &&
-           info.description.Get() == description;
+           info.description.Equals(description);
 }
 
 bool CommandSchema::NextIsProperty(std::size_t position, const PropertyRegistration& registration,

@@ -53,8 +53,16 @@ bool PropertyModel::Agrees(const PropertyRegistration& registration) const
            registration.exportedGetter == _registered.exportedGetter &&
            registration.form == _registered.form && registration.inOut == _descriptor.inOut &&
            registration.requirement == _descriptor.requirement && registration.name == _descriptor.name &&
-           registration.description == _descriptor.description.Get() &&
-           registration.detailedDescription == _descriptor.detailedDescription.Get();
+           _descriptor.description.Equals(registration.description) &&
+           _descriptor.detailedDescription.Equals(registration.detailedDescription);
+}
+
+bool PropertyModel::SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
+                                      const CommandBase* sourceCommand) const
+{
+    std::shared_ptr<WeakValue> value;
+    source.GetInto(sourceCommand, value);
+    return value && SetFrom(command, *value);
 }
 
 bool PropertyModel::SameAs(const PropertyModel& other) const

@@ -13,6 +13,7 @@
 #include "WeakValue_QDX.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -63,9 +64,11 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
 }
 
 // The one walk over a signature that both matching and its explanation take. Matching reports a name
-// that is no property as PropertyManager does; an explanation counts it as a misfit.
+// that is no property as PropertyManager does; an explanation counts it as a misfit. With kept given,
+// the values extracted are kept there, one per argument.
 SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-                 const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining)
+                 const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining,
+                 KeptValue* kept = nullptr)
 {
     SignatureFit fit;
     fit.required = resolved.required;
@@ -98,7 +101,9 @@ SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& r
         {
             ThrowUnknownArgumentProperty(*name);
         }
-        if (property == nullptr || !arguments[index] || !property->CanBeSetFrom(*arguments[index]))
+        if (property == nullptr || !arguments[index] ||
+            !(kept != nullptr ? property->CanBeSetFromKeeping(*arguments[index], kept[index])
+                              : property->CanBeSetFrom(*arguments[index])))
         {
             fit.outcome = SignatureFit::Outcome::Mismatch;
             fit.argument = index;
@@ -681,14 +686,18 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
             {
                 continue;
             }
-            std::shared_ptr<WeakValue> value;
-            property.GetInto(source._command, value);
-            const PropertyModel* target = value ? SameProperty(schema, sourceSchema, index) : nullptr;
-            if (value && target == nullptr)
+            const PropertyModel* target = SameProperty(schema, sourceSchema, index);
+            if (target == nullptr)
             {
-                ThrowUnknownArgumentProperty(property.GetName());
+                // Without a value there is nothing to set, which is reported as a value not set.
+                std::shared_ptr<WeakValue> value;
+                property.GetInto(source._command, value);
+                if (value)
+                {
+                    ThrowUnknownArgumentProperty(property.GetName());
+                }
             }
-            if (!value || !target->SetFrom(_command, *value))
+            if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
             {
                 throw std::logic_error("Unable to set property " + property.GetName() +
                                        " from the options object\n");
@@ -741,14 +750,26 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     const CommandSchema& schema = View(holder);
     const std::vector<ArgumentList>& signatures = schema.Signatures();
     QDXContractAssertImpl(!signatures.empty(), nullptr, SourcePath, 449);
+    // The values extracted while the fitting signature is tested are the ones set: each argument is
+    // extracted once. A trial that does not fit leaves the kept values of the first fit alone.
+    constexpr std::size_t KeptCapacity = 8;
+    std::array<KeptValue, KeptCapacity> first;
+    std::array<KeptValue, KeptCapacity> second;
+    const bool keeping = arguments.size <= KeptCapacity;
+    KeptValue* trial = keeping ? first.data() : nullptr;
+    KeptValue* fitted = keeping ? second.data() : nullptr;
     int fits = 0;
     std::size_t fitting = 0;
     for (std::size_t index = 0; index < signatures.size(); ++index)
     {
-        if (Fit(signatures[index], schema.ResolvedSignature(index), arguments.first, arguments.size, false)
+        if (Fit(signatures[index], schema.ResolvedSignature(index), arguments.first, arguments.size, false,
+                trial)
                 .outcome == SignatureFit::Outcome::Fits)
         {
-            ++fits;
+            if (++fits == 1)
+            {
+                std::swap(trial, fitted);
+            }
             fitting = index;
         }
     }
@@ -766,9 +787,11 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
     std::size_t used = 0;
     ArgumentList::ConstIterator name = signature.Begin();
+    const KeptValue nothingKept{};
     for (; used < arguments.size && used < properties.size(); ++used, ++name)
     {
-        if (!properties[used]->SetFrom(_command, *arguments.first[used]))
+        const KeptValue& kept = keeping ? fitted[used] : nothingKept;
+        if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
         {
             throw std::logic_error("Unable to extract property " + *name + " from argument list\n");
         }

@@ -9,6 +9,12 @@
 namespace QDXCommandsNamespace
 {
 
+namespace
+{
+// Starts above zero, so that a WeakValue that knows no type never matches it.
+std::uint64_t registryGeneration = 1;
+} // namespace
+
 StrongTypeBase::StrongTypeBase(const std::string& name)
     : _name(Internal::CheckedName(name, "strong type ID String"))
 {
@@ -24,6 +30,7 @@ StrongTypeBase::~StrongTypeBase()
     if (entry != types.end() && entry->second == this)
     {
         types.erase(entry);
+        ++registryGeneration;
     }
 }
 
@@ -42,6 +49,12 @@ void StrongTypeBase::RegisterType(const StrongTypeBase& type)
         throw std::logic_error("Attempted to register two strong types with identical ID strings - \"" +
                                type.GetName() + "\" \n");
     }
+    ++registryGeneration;
+}
+
+std::uint64_t StrongTypeBase::RegistryGeneration()
+{
+    return registryGeneration;
 }
 
 void StrongTypeBase::AddNameNesting(std::string& name, bool /*nested*/)
@@ -83,6 +96,17 @@ void StrongTypeBase::Delete(void*& data, const std::string& typeName)
         return;
     }
     type->DeleteImpl(data);
+}
+
+void StrongTypeBase::Delete(void*& data, const std::string& typeName, const StrongTypeBase* knownType,
+                            std::uint64_t generation)
+{
+    if (knownType != nullptr && generation == registryGeneration)
+    {
+        knownType->DeleteImpl(data);
+        return;
+    }
+    Delete(data, typeName);
 }
 
 std::shared_ptr<WeakValue> StrongTypeBase::RunMethod(void* data, const std::string& typeName,

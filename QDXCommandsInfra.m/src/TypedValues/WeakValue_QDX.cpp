@@ -35,6 +35,14 @@ WeakValue::WeakValue(const InlineCopy& copy, const std::string& typeName)
     std::memcpy(_inline, copy.value, copy.size);
 }
 
+WeakValue::WeakValue(void*& data, const std::string& typeName,
+                     const QDXCommandsNamespace::StrongTypeBase& type)
+    : WeakValue(data, typeName, true)
+{
+    const KnownType known{&type, QDXCommandsNamespace::StrongTypeBase::RegistryGeneration()};
+    std::memcpy(_inline, &known, sizeof(known));
+}
+
 WeakValue::~WeakValue()
 {
     // An inline value is trivially destructible and goes with the object.
@@ -50,7 +58,9 @@ WeakValue::~WeakValue()
             // the value then stays allocated.
             try
             {
-                QDXCommandsNamespace::StrongTypeBase::Delete(_data, _typeName);
+                KnownType known{};
+                std::memcpy(&known, _inline, sizeof(known));
+                QDXCommandsNamespace::StrongTypeBase::Delete(_data, _typeName, known.type, known.generation);
                 QDX_CONTRACT_ASSERT(_data == nullptr, nullptr);
             }
             catch (...)
