@@ -8,8 +8,8 @@
 #include "FuzzSupport.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "ExtensionNames_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StringConversion_QDX.h"

@@ -1,7 +1,7 @@
 // ModuleTree.cpp - A module and its descendants, and the names scripts know them by.
 #include "ModuleTree.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
 #include <vector>

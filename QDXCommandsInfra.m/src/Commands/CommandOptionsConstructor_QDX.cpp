@@ -2,7 +2,7 @@
 #include "CommandOptionsConstructor_QDX.h"
 
 #include "CommandOptionsType_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "StrongTypeSupport_QDX.h"
 
 #include <stdexcept>

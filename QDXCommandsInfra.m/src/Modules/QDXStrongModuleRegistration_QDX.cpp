@@ -3,8 +3,8 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "EnumInfo_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"

@@ -12,7 +12,7 @@
 #include "ExtensionByName.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "QDXErrorManager_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"

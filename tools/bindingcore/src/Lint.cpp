@@ -6,7 +6,7 @@
 #include "ModuleTree.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "StandardTypes_QDX.h"

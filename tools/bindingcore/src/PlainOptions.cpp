@@ -8,7 +8,7 @@
 
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 
 #include <stdexcept>
 #include <string>

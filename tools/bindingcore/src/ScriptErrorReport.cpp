@@ -4,7 +4,7 @@
 #include "ExplainedError.h"
 #include "ScriptTypeError.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "VRMError.h"
 
 #include <exception>

@@ -3,7 +3,7 @@
 
 #include "ScriptTypeError.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
 

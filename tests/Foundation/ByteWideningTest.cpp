@@ -1,5 +1,5 @@
 // ByteWideningTest.cpp - Byte-by-byte widening and low-byte narrowing.
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/ByteWidening_QDX.h"
 
 #include <gtest/gtest.h>
 
