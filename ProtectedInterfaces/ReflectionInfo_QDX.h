@@ -5,7 +5,7 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
-#include "SharedText_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <cstddef>
 #include <initializer_list>

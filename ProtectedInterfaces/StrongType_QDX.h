@@ -4,12 +4,12 @@
 #include "ConversionStrategy_QDX.h"
 #include "DumpData_QDX.h"
 #include "DumpResult_QDX.h"
-#include "LibraryValueTypes_QDX.h"
+#include "detail/LibraryValueTypes_QDX.h"
 #include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
-#include "StrongTypeMemberSet_QDX.h"
-#include "StrongTypeSupport_QDX.h"
+#include "detail/StrongTypeMemberSet_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 #include "WeakValue_QDX.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 
 #include "CommandBase_QDX.h"
 #include "ExtensionNames_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StringConversion_QDX.h"
@@ -435,7 +435,7 @@ void CheckUtf8Conversions(const std::string& bytes, const std::wstring& wide)
 
 void CheckByteWidening(const std::string& bytes)
 {
-    using namespace QDXCommandsNamespace::Internal;
+    using namespace QDXCommandsNamespace;
     const std::wstring wide = WidenBytes(bytes);
     QDX_FUZZ_CHECK(wide.size() == bytes.size(), "widening changed the length");
     for (std::size_t index = 0; index < bytes.size(); ++index)

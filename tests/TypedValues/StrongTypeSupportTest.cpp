@@ -1,5 +1,5 @@
 // StrongTypeSupportTest.cpp - The exception rules of the functions that the script binding calls.
-#include "StrongTypeSupport_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 #include "VRMError.h"
 
 #include <gtest/gtest.h>

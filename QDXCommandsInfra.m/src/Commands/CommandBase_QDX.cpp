@@ -1,7 +1,7 @@
 // CommandBase_QDX.cpp - The base class of every scriptable command (extension).
 #include "CommandBase_QDX.h"
 
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "IQDXDocumentServices_QDX.h"

@@ -2,7 +2,7 @@
 #include "ReflectionInfoFormatter_QDX.h"
 
 #include "EnumInfo_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
 

@@ -1,7 +1,7 @@
 // SignatureMatchExplanation_QDX.cpp - Why the arguments of a call fit no signature of a command, or several.
 #include "SignatureMatchExplanation_QDX.h"
 
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"

@@ -4,7 +4,7 @@
 
 #include "CommandBase_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"

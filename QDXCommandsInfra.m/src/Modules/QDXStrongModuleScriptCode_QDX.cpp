@@ -3,7 +3,7 @@
 
 #include "CommandBase_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "ReflectionInfo_QDX.h"
 
 #include <stdexcept>

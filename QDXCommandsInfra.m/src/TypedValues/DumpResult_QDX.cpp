@@ -3,7 +3,7 @@
 
 #include "DumpDataItem_QDX.h"
 #include "DumpData_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 
 #include <optional>
 #include <stdexcept>

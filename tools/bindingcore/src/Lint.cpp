@@ -6,7 +6,7 @@
 #include "ModuleTree.h"
 
 #include "CommandBase_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -19,7 +19,7 @@ using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::WStringType;
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 using QDXHostKit::FullExtensionName;
 
 namespace QDXHost

@@ -8,13 +8,13 @@
 
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
-#include "Foundation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 
 #include <stdexcept>
 #include <string>
 
 using QDXCommandsNamespace::CommandOptionsType;
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace QDXHost
 {

@@ -3,7 +3,7 @@
 
 #include "ScriptTypeError.h"
 
-#include "Foundation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
@@ -17,7 +17,7 @@ using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::StrongTypeBase;
 using QDXCommandsNamespace::UIntPtrType;
 using QDXCommandsNamespace::WStringType;
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace QDXHost
 {
