@@ -7,9 +7,9 @@
 // a UTF-8 locale (lossless where they convert, cut only at a character that cannot be converted).
 #include "FuzzSupport.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "ExtensionNames_QDX.h"
-#include "ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StringConversion_QDX.h"

@@ -30,6 +30,5 @@ std::string QDXHostKit::ScriptPath(const QDXStrongModule& module)
 std::wstring QDXHostKit::FullExtensionName(const QDXStrongModule& module, const std::string& extensionName)
 {
     const std::string path = ScriptPath(module);
-    return QDXCommandsNamespace::WidenBytes(path.empty() ? extensionName
-                                                                   : path + "." + extensionName);
+    return QDXCommandsNamespace::WidenBytes(path.empty() ? extensionName : path + "." + extensionName);
 }

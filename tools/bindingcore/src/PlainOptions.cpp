@@ -6,9 +6,9 @@
 
 #include "ExtensionByName.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
-#include "ByteWidening_QDX.h"
 
 #include <stdexcept>
 #include <string>

@@ -16,8 +16,8 @@ using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::StrongTypeBase;
 using QDXCommandsNamespace::UIntPtrType;
-using QDXCommandsNamespace::WStringType;
 using QDXCommandsNamespace::WidenBytes;
+using QDXCommandsNamespace::WStringType;
 
 namespace QDXHost
 {
