@@ -108,12 +108,12 @@ std::wstring ExplainSignatureMatch(const ReflectionInfo& info,
         const std::wstring reason = Misfit(info, signatureIndex, *signature, arguments, count);
         if (reason.empty())
         {
-            fits += L"  " + text + L"\n";
+            fits.append(L"  ").append(text).append(L"\n");
             ++fitCount;
         }
         else
         {
-            misfits += L"  " + text + L": " + reason + L"\n";
+            misfits.append(L"  ").append(text).append(L": ").append(reason).append(L"\n");
         }
     }
     const int signatureCount = info.GetNumberOfSignatures();

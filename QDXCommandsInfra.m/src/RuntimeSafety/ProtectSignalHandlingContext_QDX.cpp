@@ -8,7 +8,7 @@
 #include <eh.h>
 #include <stdlib.h>
 #else
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): sigaction is POSIX, declared in <signal.h> only
 #endif
 
 struct ProtectSignalHandlingContext::SavedHooks
