@@ -16,6 +16,7 @@ install(EXPORT QDXCommandsInfraTargets NAMESPACE QDX:: FILE QDXCommandsInfraTarg
 if(TARGET qdxhost-core)
     include(cmake/QDXScriptHostInstall.cmake)
 endif()
+include(cmake/QDXNodeAddonInstall.cmake)
 
 configure_package_config_file(cmake/QDXCommandsInfraConfig.cmake.in
     ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake INSTALL_DESTINATION ${QDX_INSTALL_CMAKEDIR})

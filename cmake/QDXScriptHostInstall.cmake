@@ -17,4 +17,5 @@ install(TARGETS ${QDX_SCRIPT_HOST_LIBRARIES} EXPORT QDXScriptHostTargets
 install(FILES ${QDX_SCRIPT_HOST_HEADERS} DESTINATION ${QDX_SCRIPT_HOST_INCLUDEDIR})
 install(EXPORT QDXScriptHostTargets NAMESPACE QDX:: FILE QDXScriptHostTargets.cmake
     DESTINATION ${QDX_INSTALL_CMAKEDIR})
-install(FILES cmake/QDXDuktape.cmake cmake/QDXScriptHost.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})
+install(FILES cmake/QDXDuktape.cmake cmake/QDXModuleTreeBinary.cmake cmake/QDXScriptHost.cmake
+    DESTINATION ${QDX_INSTALL_CMAKEDIR})

@@ -1,0 +1,45 @@
+// HeldValues.h - Script objects that hold a native value, and functions that name their extension.
+#pragma once
+
+#include "WeakValue_QDX.h"
+
+#include <node_api.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace QDXHost
+{
+struct BoundExtension;
+}
+
+namespace QDXNode
+{
+
+/// A held value lives in a script object that owns one shared pointer to it; the engine's collection
+/// of the object releases the pointer. Such objects are instances of one class whose toString gives
+/// "[TypeName]", with one enumerable accessor property per property of the value's strong type.
+/// Objects are marked with type tags, so that no object of another addon is ever taken for one.
+class HeldValues
+{
+public:
+    /// Defines the class of held values for the environment; the returned reference is the caller's.
+    static napi_ref DefineClass(napi_env env);
+
+    static napi_value Make(napi_env env, napi_ref valueClass, const std::shared_ptr<WeakValue>& value,
+                           const std::vector<std::string>& propertyNames);
+    /// The value an object holds, or null for every other value.
+    static std::shared_ptr<WeakValue> Held(napi_env env, napi_value value);
+
+    /// Marks a namespace function with the extension it calls, which outlives the function.
+    static void MarkFunction(napi_env env, napi_value function, const QDXHost::BoundExtension& extension);
+    /// The extension a namespace function calls, or null for every other value.
+    static const QDXHost::BoundExtension* Extension(napi_env env, napi_value value);
+
+    /// How many held values no collection has released yet, in every environment of the process.
+    static std::size_t LiveCount();
+};
+
+} // namespace QDXNode

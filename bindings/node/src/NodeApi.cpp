@@ -1,0 +1,115 @@
+// NodeApi.cpp - Checked Node-API calls, and script strings to and from wide text.
+#include "NodeApi.h"
+
+#include "Utf8Text.h"
+
+#include "ByteWidening_QDX.h"
+
+#include <cstdint>
+#include <vector>
+
+using QDXHostKit::CombineSurrogates;
+using QDXHostKit::IsHighSurrogate;
+using QDXHostKit::IsLowSurrogate;
+using QDXHostKit::ReplacementCharacter;
+
+namespace QDXNode
+{
+
+void ThrowFailure(napi_status status)
+{
+    throw NodeApiFailure(status);
+}
+
+napi_value MakeString(napi_env env, const std::wstring& text)
+{
+    std::u16string units;
+    units.reserve(text.size());
+    for (const wchar_t character : text)
+    {
+        const auto codePoint = static_cast<char32_t>(static_cast<std::uint32_t>(character));
+        if (codePoint > 0x10FFFF)
+        {
+            units += static_cast<char16_t>(ReplacementCharacter);
+        }
+        else if (codePoint >= 0x10000)
+        {
+            const char32_t offset = codePoint - 0x10000;
+            units += static_cast<char16_t>(0xD800 + (offset >> 10));
+            units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+        }
+        else
+        {
+            units += static_cast<char16_t>(codePoint);
+        }
+    }
+    napi_value result = nullptr;
+    Check(napi_create_string_utf16(env, units.data(), units.size(), &result));
+    return result;
+}
+
+napi_value MakeName(napi_env env, const std::string& name)
+{
+    return MakeString(env, QDXCommandsNamespace::WidenBytes(name));
+}
+
+std::wstring ReadString(napi_env env, napi_value value)
+{
+    std::size_t length = 0;
+    Check(napi_get_value_string_utf16(env, value, nullptr, 0, &length));
+    std::vector<char16_t> units(length + 1);
+    Check(napi_get_value_string_utf16(env, value, units.data(), units.size(), &length));
+    std::wstring text;
+    text.reserve(length);
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        char32_t codePoint = units[i];
+        if (IsHighSurrogate(codePoint) && i + 1 < length && IsLowSurrogate(units[i + 1]))
+        {
+            codePoint = CombineSurrogates(codePoint, units[++i]);
+        }
+        text += static_cast<wchar_t>(codePoint);
+    }
+    return text;
+}
+
+napi_value GetProperty(napi_env env, napi_value object, const char* name)
+{
+    napi_value result = nullptr;
+    Check(napi_get_named_property(env, object, name, &result));
+    return result;
+}
+
+void SetProperty(napi_env env, napi_value object, const char* name, napi_value value)
+{
+    Check(napi_set_named_property(env, object, name, value));
+}
+
+napi_valuetype TypeOf(napi_env env, napi_value value)
+{
+    napi_valuetype type = napi_undefined;
+    Check(napi_typeof(env, value, &type));
+    return type;
+}
+
+napi_value MakeFunction(napi_env env, const std::string& name, napi_callback callback, void* data)
+{
+    napi_value function = nullptr;
+    Check(napi_create_function(env, name.data(), name.size(), callback, data, &function));
+    return function;
+}
+
+bool IsObject(napi_env env, napi_value value)
+{
+    const napi_valuetype type = TypeOf(env, value);
+    return type == napi_object || type == napi_function;
+}
+
+napi_value Global(napi_env env)
+{
+    napi_value global = nullptr;
+    Check(napi_get_global(env, &global));
+    return global;
+}
+
+} // namespace QDXNode
