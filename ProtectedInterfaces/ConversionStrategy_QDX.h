@@ -1,9 +1,9 @@
 // ConversionStrategy_QDX.h - Strategies that let a value of one strong type stand in for another.
 #pragma once
 
-#include "LibraryValueTypes_QDX.h"
 #include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/LibraryValueTypes_QDX.h"
 
 #include <cstdint>
 #include <string>

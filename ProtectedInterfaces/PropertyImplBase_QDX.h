@@ -2,11 +2,11 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
-#include "SharedText_QDX.h"
 #include "StrongTypeBase_QDX.h"
-#include "StrongTypeOptionsPropertyImpl_QDX.h"
+#include "StrongTypeProperty_QDX.h"
 #include "StrongType_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "PropertyBase_QDX.h"
 #include "QDXExport_QDX.h"
-#include "SortedNameMap_QDX.h"
+#include "detail/SortedNameMap_QDX.h"
 
 #include <memory>
 #include <string>

@@ -3,14 +3,7 @@
 
 #include "QDXExport_QDX.h"
 
-#include <exception>
-
-#if defined(_WIN32)
-#include <eh.h>
-#include <stdlib.h>
-#else
-#include <signal.h>
-#endif
+#include <memory>
 
 /// Records the terminate handler and the SIGABRT handler (on Windows also the structured-exception
 /// translator, the pure-call handler and the invalid-parameter handler) and re-installs them when
@@ -21,8 +14,8 @@ class QDX_API ProtectSignalHandlingContext
 public:
     ProtectSignalHandlingContext();
     /// The copy restores the same hooks as the original.
-    ProtectSignalHandlingContext(const ProtectSignalHandlingContext& other) = default;
-    ProtectSignalHandlingContext& operator=(const ProtectSignalHandlingContext& other) = default;
+    ProtectSignalHandlingContext(const ProtectSignalHandlingContext& other);
+    ProtectSignalHandlingContext& operator=(const ProtectSignalHandlingContext& other);
     virtual ~ProtectSignalHandlingContext();
 
 protected:
@@ -30,16 +23,7 @@ protected:
     void unsetSEHandling();
 
 private:
-#if defined(_WIN32)
-    void (*_abortSignalHandler)(int);
-#else
-    // The whole action, so a handler installed with its flags (SA_SIGINFO) comes back as it was.
-    struct sigaction _abortSignalAction;
-#endif
-    std::terminate_handler _terminateHandler;
-#if defined(_WIN32)
-    _se_translator_function _seTranslator;
-    _purecall_handler _pureCallHandler;
-    _invalid_parameter_handler _invalidParameterHandler;
-#endif
+    // The hooks' types come from platform headers that the users of this header need not see.
+    struct SavedHooks;
+    std::unique_ptr<SavedHooks> _saved;
 };

@@ -5,7 +5,7 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
-#include "SharedText_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -161,7 +161,7 @@ private:
     // The registration funnel of CommandBase: a registration that agrees with the shared schema is
     // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
     bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
-    void RegisterModel(std::shared_ptr<const PropertyModel> model, bool isReturnValue);
+    void RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset);
     void RegisterEnumeration(EnumInfo info, std::string propertyName);

@@ -1,8 +1,8 @@
 // StrongNonPrimitiveMembers_QDX.h - Members of strong types that the script binding implements itself.
 #pragma once
 
-#include "NameKeyedMap_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/NameKeyedMap_QDX.h"
 
 #include <memory>
 #include <string>

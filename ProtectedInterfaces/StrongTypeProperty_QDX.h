@@ -2,8 +2,8 @@
 #pragma once
 
 #include "FunctionRecords_QDX.h"
-#include "NameKeyedMap_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/NameKeyedMap_QDX.h"
 
 #include <memory>
 #include <string>

@@ -3,9 +3,9 @@
 
 #include "FunctionRecords_QDX.h"
 #include "Nullable_QDX.h"
-#include "StrongTypeSupport_QDX.h"
 #include "StrongType_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,13 +4,13 @@
 #include "ConversionStrategy_QDX.h"
 #include "DumpData_QDX.h"
 #include "DumpResult_QDX.h"
-#include "LibraryValueTypes_QDX.h"
 #include "Nullable_QDX.h"
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
-#include "StrongTypeMemberSet_QDX.h"
-#include "StrongTypeSupport_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/LibraryValueTypes_QDX.h"
+#include "detail/StrongTypeMemberSet_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 
 #include <cstdint>
 #include <memory>
@@ -342,7 +342,7 @@ template <class T> std::shared_ptr<WeakValue> StrongType<T>::CreateWeakValueImpl
     std::shared_ptr<WeakValue> wrapped = &GetRootName() == &GetName()
                                              ? std::make_shared<WeakValue>(data, GetRootName(), *this)
                                              : std::make_shared<WeakValue>(data, GetRootName(), true);
-    copy.release();
+    static_cast<void>(copy.release()); // the weak value owns the copy now
     return wrapped;
 }
 

@@ -7,8 +7,8 @@
 // a UTF-8 locale (lossless where they convert, cut only at a character that cannot be converted).
 #include "FuzzSupport.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -435,7 +435,7 @@ void CheckUtf8Conversions(const std::string& bytes, const std::wstring& wide)
 
 void CheckByteWidening(const std::string& bytes)
 {
-    using namespace QDXCommandsNamespace::Internal;
+    using namespace QDXCommandsNamespace;
     const std::wstring wide = WidenBytes(bytes);
     QDX_FUZZ_CHECK(wide.size() == bytes.size(), "widening changed the length");
     for (std::size_t index = 0; index < bytes.size(); ++index)

@@ -45,3 +45,7 @@ string(CONCAT expected "ProtectedInterfaces/Loose.h: belongs to no layer; list i
     "check-layers: 0 upward includes, 2 other problems ${summary}\n")
 check(unplaced-files 1 "${expected}" ProtectedInterfaces/Loose.h "#pragma once\n"
     QDXCommandsInfra.m/src/Other/Thing.cpp "#include \"Value.h\"\n")
+
+string(CONCAT expected "ProtectedInterfaces/detail/Widen.h:1: includes Value.h of layer Values, above its own layer Text\n"
+    "check-layers: 1 upward includes, 0 other problems ${summary}\n")
+check(detail-header-upward 1 "${expected}" ProtectedInterfaces/detail/Widen.h "#include \"Value.h\"\n")

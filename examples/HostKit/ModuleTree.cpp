@@ -1,7 +1,7 @@
 // ModuleTree.cpp - A module and its descendants, and the names scripts know them by.
 #include "ModuleTree.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
 #include <vector>
@@ -30,6 +30,5 @@ std::string QDXHostKit::ScriptPath(const QDXStrongModule& module)
 std::wstring QDXHostKit::FullExtensionName(const QDXStrongModule& module, const std::string& extensionName)
 {
     const std::string path = ScriptPath(module);
-    return QDXCommandsNamespace::Internal::WidenBytes(path.empty() ? extensionName
-                                                                   : path + "." + extensionName);
+    return QDXCommandsNamespace::WidenBytes(path.empty() ? extensionName : path + "." + extensionName);
 }

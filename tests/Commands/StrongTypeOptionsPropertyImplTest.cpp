@@ -1,5 +1,5 @@
 // StrongTypeOptionsPropertyImplTest.cpp - Command properties read and written through an options object.
-#include "StrongTypeOptionsPropertyImpl_QDX.h"
+#include "Commands/StrongTypeOptionsPropertyImpl_QDX.h"
 
 #include "BoxCommand.h"
 #include "CommandsTestSupport.h"

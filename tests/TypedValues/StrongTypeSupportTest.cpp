@@ -1,6 +1,6 @@
 // StrongTypeSupportTest.cpp - The exception rules of the functions that the script binding calls.
-#include "StrongTypeSupport_QDX.h"
 #include "VRMError.h"
+#include "detail/StrongTypeSupport_QDX.h"
 
 #include <gtest/gtest.h>
 

@@ -31,6 +31,17 @@ TEST(WeakValue, MarkerNames)
     EXPECT_EQ(WeakValue::GetNullableName(), "Nullable");
 }
 
+// Read while this file's statics are initialised: a host linked with the static library may do so
+// before the library's own statics are.
+const std::string vectorNameAtStart = WeakValue::GetVectorName();
+const std::string nullableNameAtStart = WeakValue::GetNullableName();
+
+TEST(WeakValue, MarkerNamesAreSetWhenReadDuringStaticInitialisation)
+{
+    EXPECT_EQ(vectorNameAtStart, "VectorOf");
+    EXPECT_EQ(nullableNameAtStart, "Nullable");
+}
+
 TEST(WeakValue, NullWeakValueHasNeitherDataNorTypeNorOwnership)
 {
     std::shared_ptr<WeakValue> value = WeakValue::CreateNullWeakValue();

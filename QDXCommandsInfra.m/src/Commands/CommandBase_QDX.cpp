@@ -1,7 +1,7 @@
 // CommandBase_QDX.cpp - The base class of every scriptable command (extension).
 #include "CommandBase_QDX.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "IQDXDocumentServices_QDX.h"
@@ -21,6 +21,7 @@ CommandBase::CommandBase() : _reflectionInfo(this) {}
 
 CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing; a command keeps its own records.
 CommandBase& CommandBase::operator=(const CommandBase& /*other*/)
 {
     return *this;
@@ -137,6 +138,7 @@ void CommandBase::DestructCommandObject(CommandBase* command)
 
 // ---- Services
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the API takes the text by value.
 void CommandBase::PrintMessage(std::wstring text)
 {
     IQDXApplicationCoreServices* application = GetApplication();
@@ -229,6 +231,8 @@ void CommandBase::RegisterEnumeratedPropertyValues(const std::string& propertyNa
                                      QDXCommandsNamespace::Nullable<std::vector<std::string>>());
 }
 
+// The API takes the subset by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void CommandBase::RegisterEnumeratedPropertyValues(
     const std::string& propertyName, const EnumInfo& values,
     QDXCommandsNamespace::Nullable<std::vector<std::string>> subset)
@@ -278,3 +282,4 @@ void CommandBase::RegisterEnumeratedPropertyValues(
     }
     reflection.RegisterEnumeration(std::move(published), propertyName);
 }
+// NOLINTEND(performance-unnecessary-value-param)

@@ -2,8 +2,8 @@
 #include "CommandOptionsConstructor_QDX.h"
 
 #include "CommandOptionsType_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
-#include "StrongTypeSupport_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,7 +4,7 @@
 #include "EnumInfo_QDX.h"
 #include "PropertyModel_QDX.h"
 #include "ReflectionInfo_QDX.h"
-#include "SharedText_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <cstddef>
 #include <memory>

@@ -497,7 +497,7 @@ bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bo
                   { return schema.NextIsProperty(position, registration, isReturnValue); });
 }
 
-void ReflectionInfo::RegisterModel(std::shared_ptr<const PropertyModel> model, bool isReturnValue)
+void ReflectionInfo::RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue)
 {
     CommandSchema& schema = Own();
     if (isReturnValue)

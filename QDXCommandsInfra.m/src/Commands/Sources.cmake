@@ -13,7 +13,5 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyModel_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SchemaCache_QDX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SharedText_QDX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SignatureMatchExplanation_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
 )

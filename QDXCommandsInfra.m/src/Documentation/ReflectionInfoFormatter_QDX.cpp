@@ -1,8 +1,8 @@
 // ReflectionInfoFormatter_QDX.cpp - Wiki pages and help texts of commands, from their reflection records.
 #include "ReflectionInfoFormatter_QDX.h"
 
-#include "Documentation/ByteWidening_QDX.h"
 #include "EnumInfo_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
 

@@ -143,6 +143,7 @@ bool IQDXViewServices::GetUseIncrementalRendering() const
     return GetUseIncrementalRenderingImpl();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the API passes the colour by value.
 void IQDXViewServices::DrawArrow(double a, double b, double c, double d, double e, double f, Color24 color)
 {
     DrawArrowImpl(a, b, c, d, e, f, color);
@@ -220,10 +221,13 @@ bool IQDXViewServices::GetUseIncrementalRenderingImpl() const
     return true;
 }
 
+// The API passes the colour by value.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void IQDXViewServices::DrawArrowImpl(double /*a*/, double /*b*/, double /*c*/, double /*d*/, double /*e*/,
                                      double /*f*/, Color24 /*color*/)
 {
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void IQDXViewServices::DrawTessellationDataImpl(std::vector<float>& /*a*/, std::vector<float>& /*b*/,
                                                 std::vector<float>& /*c*/, std::vector<int>& /*d*/)

@@ -2,7 +2,7 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"

@@ -3,8 +3,8 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "EnumInfo_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"
@@ -24,7 +24,7 @@ using QDXCommandsNamespace::Internal::WidenBytes;
 void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
                            const ReflectionInfo& reflection)
 {
-    const std::wstring description = reflection.GetDescription();
+    const std::wstring& description = reflection.GetDescription();
     for (auto signature = reflection.BeginArgLists(); signature != reflection.EndArgLists(); ++signature)
     {
         application.AddExtensionInfo(
@@ -33,7 +33,7 @@ void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector
     }
     if (reflection.ContainsOptionalProperties())
     {
-        namePath.push_back(L"createOptions");
+        namePath.emplace_back(L"createOptions");
         application.AddExtensionInfo(namePath, {}, L"Creates an options object.");
         namePath.pop_back();
     }

@@ -2,8 +2,8 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "EnumInfo_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "ReflectionInfo_QDX.h"
 
 #include <stdexcept>

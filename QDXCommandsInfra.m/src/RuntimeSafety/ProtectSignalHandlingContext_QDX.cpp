@@ -2,10 +2,46 @@
 #include "ProtectSignalHandlingContext_QDX.h"
 
 #include <csignal>
+#include <exception>
 
-ProtectSignalHandlingContext::ProtectSignalHandlingContext()
+#if defined(_WIN32)
+#include <eh.h>
+#include <stdlib.h>
+#else
+#include <signal.h> // NOLINT(modernize-deprecated-headers): sigaction is POSIX, declared in <signal.h> only
+#endif
+
+struct ProtectSignalHandlingContext::SavedHooks
+{
+#if defined(_WIN32)
+    void (*_abortSignalHandler)(int) = nullptr;
+#else
+    // The whole action, so a handler installed with its flags (SA_SIGINFO) comes back as it was.
+    struct sigaction _abortSignalAction = {};
+#endif
+    std::terminate_handler _terminateHandler = nullptr;
+#if defined(_WIN32)
+    _se_translator_function _seTranslator = nullptr;
+    _purecall_handler _pureCallHandler = nullptr;
+    _invalid_parameter_handler _invalidParameterHandler = nullptr;
+#endif
+};
+
+ProtectSignalHandlingContext::ProtectSignalHandlingContext() : _saved(std::make_unique<SavedHooks>())
 {
     setSEHandling();
+}
+
+ProtectSignalHandlingContext::ProtectSignalHandlingContext(const ProtectSignalHandlingContext& other)
+    : _saved(std::make_unique<SavedHooks>(*other._saved))
+{
+}
+
+ProtectSignalHandlingContext&
+ProtectSignalHandlingContext::operator=(const ProtectSignalHandlingContext& other)
+{
+    *_saved = *other._saved;
+    return *this;
 }
 
 ProtectSignalHandlingContext::~ProtectSignalHandlingContext()
@@ -16,37 +52,37 @@ ProtectSignalHandlingContext::~ProtectSignalHandlingContext()
 void ProtectSignalHandlingContext::setSEHandling()
 {
     // Hooks that can be queried are read as they are; the others are swapped out and straight back.
-    _terminateHandler = std::get_terminate();
+    _saved->_terminateHandler = std::get_terminate();
 #if defined(_WIN32)
-    _seTranslator = _set_se_translator(nullptr);
-    _set_se_translator(_seTranslator);
-    _pureCallHandler = _set_purecall_handler(nullptr);
-    _set_purecall_handler(_pureCallHandler);
-    _invalidParameterHandler = _set_invalid_parameter_handler(nullptr);
-    _set_invalid_parameter_handler(_invalidParameterHandler);
-    _abortSignalHandler = std::signal(SIGABRT, SIG_DFL);
-    if (_abortSignalHandler != SIG_ERR)
+    _saved->_seTranslator = _set_se_translator(nullptr);
+    _set_se_translator(_saved->_seTranslator);
+    _saved->_pureCallHandler = _set_purecall_handler(nullptr);
+    _set_purecall_handler(_saved->_pureCallHandler);
+    _saved->_invalidParameterHandler = _set_invalid_parameter_handler(nullptr);
+    _set_invalid_parameter_handler(_saved->_invalidParameterHandler);
+    _saved->_abortSignalHandler = std::signal(SIGABRT, SIG_DFL);
+    if (_saved->_abortSignalHandler != SIG_ERR)
     {
-        std::signal(SIGABRT, _abortSignalHandler);
+        std::signal(SIGABRT, _saved->_abortSignalHandler);
     }
 #else
-    _abortSignalAction = {};
-    sigaction(SIGABRT, nullptr, &_abortSignalAction);
+    _saved->_abortSignalAction = {};
+    sigaction(SIGABRT, nullptr, &_saved->_abortSignalAction);
 #endif
 }
 
 void ProtectSignalHandlingContext::unsetSEHandling()
 {
-    std::set_terminate(_terminateHandler);
+    std::set_terminate(_saved->_terminateHandler);
 #if defined(_WIN32)
-    _set_se_translator(_seTranslator);
-    _set_purecall_handler(_pureCallHandler);
-    _set_invalid_parameter_handler(_invalidParameterHandler);
-    if (_abortSignalHandler != SIG_ERR)
+    _set_se_translator(_saved->_seTranslator);
+    _set_purecall_handler(_saved->_pureCallHandler);
+    _set_invalid_parameter_handler(_saved->_invalidParameterHandler);
+    if (_saved->_abortSignalHandler != SIG_ERR)
     {
-        std::signal(SIGABRT, _abortSignalHandler);
+        std::signal(SIGABRT, _saved->_abortSignalHandler);
     }
 #else
-    sigaction(SIGABRT, &_abortSignalAction, nullptr);
+    sigaction(SIGABRT, &_saved->_abortSignalAction, nullptr);
 #endif
 }

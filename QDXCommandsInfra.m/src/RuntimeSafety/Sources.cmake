@@ -2,6 +2,5 @@
 target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Hpt_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProtectSignalHandlingContext_QDX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/QDXContract_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QDXErrorManager_QDX.cpp
 )

@@ -5,6 +5,9 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/Color24_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ConversionStrategyBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DoubleType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DumpData_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DumpDataItem_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DumpResult_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FunctionRecords_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Int8_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IntType_QDX.cpp

@@ -1,5 +1,5 @@
 // StrongTypeMemberSet_QDX.cpp - The four member collections of a standard strong type and their name rules.
-#include "StrongTypeMemberSet_QDX.h"
+#include "detail/StrongTypeMemberSet_QDX.h"
 
 #include "StrongTypeBase_QDX.h"
 

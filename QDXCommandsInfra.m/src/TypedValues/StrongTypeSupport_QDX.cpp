@@ -1,5 +1,5 @@
 // StrongTypeSupport_QDX.cpp - Compiled helpers behind the strong-type templates: checks, messages, wrapping.
-#include "StrongTypeSupport_QDX.h"
+#include "detail/StrongTypeSupport_QDX.h"
 
 #include "QDXContract_QDX.h"
 

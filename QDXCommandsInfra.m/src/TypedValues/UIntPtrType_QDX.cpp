@@ -1,7 +1,7 @@
 // UIntPtrType_QDX.cpp - The strong type of pointer-sized unsigned integers.
 #include "StandardTypes_QDX.h"
 
-#include "Documentation/NumberText_QDX.h"
+#include "Foundation/NumberText_QDX.h"
 #include "StringConversion_QDX.h"
 #include "TypedValues/ExplicitInstantiation_QDX.h"
 #include "TypedValues/ValueOverloads_QDX.h"

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-const std::string WeakValue::_vectorName = "VectorOf";
-const std::string WeakValue::_nullableName = "Nullable";
+const std::string WeakValue::_vectorName = WeakValue::GetVectorName();
+const std::string WeakValue::_nullableName = WeakValue::GetNullableName();
 
 namespace
 {
@@ -48,7 +48,7 @@ WeakValue::~WeakValue()
     // An inline value is trivially destructible and goes with the object.
     if (_ownsData && _data != nullptr && !IsInline())
     {
-        if (_typeName == _vectorName)
+        if (_typeName == GetVectorName())
         {
             delete static_cast<WeakValueVector*>(_data);
         }
@@ -84,7 +84,7 @@ bool WeakValue::GetData(const std::string& typeName, void*& data) const
         data = _data;
         return true;
     }
-    if (_typeName != _vectorName)
+    if (_typeName != GetVectorName())
     {
         return false;
     }
@@ -114,12 +114,16 @@ void* WeakValue::ReleaseData()
     return _data;
 }
 
+// The names are made on first use and never destroyed, so that code running during static
+// initialisation or destruction, before this file's statics are set or after they are gone, reads them.
 const std::string& WeakValue::GetVectorName()
 {
-    return _vectorName;
+    static const std::string& name = *new std::string("VectorOf");
+    return name;
 }
 
 const std::string& WeakValue::GetNullableName()
 {
-    return _nullableName;
+    static const std::string& name = *new std::string("Nullable");
+    return name;
 }

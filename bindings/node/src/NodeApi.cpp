@@ -3,7 +3,7 @@
 
 #include "Utf8Text.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,7 +50,7 @@ napi_value MakeString(napi_env env, const std::wstring& text)
 
 napi_value MakeName(napi_env env, const std::string& name)
 {
-    return MakeString(env, QDXCommandsNamespace::Internal::WidenBytes(name));
+    return MakeString(env, QDXCommandsNamespace::WidenBytes(name));
 }
 
 std::wstring ReadString(napi_env env, napi_value value)

@@ -11,8 +11,8 @@
 #include "ExpectFailureCommand.h"
 #include "ExtensionByName.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "QDXErrorManager_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "SignatureMatchExplanation_QDX.h"
@@ -20,7 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace QDXHost
 {

@@ -5,8 +5,8 @@
 
 #include "ModuleTree.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -18,8 +18,8 @@
 using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
+using QDXCommandsNamespace::WidenBytes;
 using QDXCommandsNamespace::WStringType;
-using QDXCommandsNamespace::Internal::WidenBytes;
 using QDXHostKit::FullExtensionName;
 
 namespace QDXHost

@@ -6,15 +6,15 @@
 
 #include "ExtensionByName.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
-#include "Documentation/ByteWidening_QDX.h"
 
 #include <stdexcept>
 #include <string>
 
 using QDXCommandsNamespace::CommandOptionsType;
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace QDXHost
 {

@@ -4,13 +4,13 @@
 #include "ExplainedError.h"
 #include "ScriptTypeError.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "VRMError.h"
 
 #include <exception>
 #include <memory>
 
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace QDXHost
 {

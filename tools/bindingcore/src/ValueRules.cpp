@@ -3,7 +3,7 @@
 
 #include "ScriptTypeError.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
@@ -16,8 +16,8 @@ using QDXCommandsNamespace::DoubleType;
 using QDXCommandsNamespace::IntType;
 using QDXCommandsNamespace::StrongTypeBase;
 using QDXCommandsNamespace::UIntPtrType;
+using QDXCommandsNamespace::WidenBytes;
 using QDXCommandsNamespace::WStringType;
-using QDXCommandsNamespace::Internal::WidenBytes;
 
 namespace QDXHost
 {

@@ -1,9 +1,9 @@
 // ByteWideningTest.cpp - Byte-by-byte widening and low-byte narrowing.
-#include "Documentation/ByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 
 #include <gtest/gtest.h>
 
-using namespace QDXCommandsNamespace::Internal;
+using namespace QDXCommandsNamespace;
 
 TEST(ByteWidening, BytesWidenAsSixteenBitSignExtensionGives)
 {

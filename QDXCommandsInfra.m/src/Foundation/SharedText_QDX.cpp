@@ -1,5 +1,5 @@
 // SharedText_QDX.cpp - The process-wide pool of registered descriptions.
-#include "SharedText_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <cstddef>
 #include <unordered_map>

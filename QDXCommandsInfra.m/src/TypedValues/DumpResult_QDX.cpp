@@ -1,9 +1,9 @@
 // DumpResult_QDX.cpp - One entry of a readable dump and its text.
 #include "DumpResult_QDX.h"
 
-#include "Documentation/ByteWidening_QDX.h"
 #include "DumpDataItem_QDX.h"
 #include "DumpData_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // DumpDataItem_QDX.cpp - The value text of each kind of dump value.
 #include "DumpDataItem_QDX.h"
 
-#include "Documentation/NumberText_QDX.h"
+#include "Foundation/NumberText_QDX.h"
 #include "TypedValues/ExplicitInstantiation_QDX.h"
 
 namespace QDXCommandsNamespace

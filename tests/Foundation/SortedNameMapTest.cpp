@@ -1,5 +1,5 @@
 // SortedNameMapTest.cpp - The sorted array behind a command's properties.
-#include "SortedNameMap_QDX.h"
+#include "detail/SortedNameMap_QDX.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SharedTextTest.cpp - Registered descriptions kept once for the process.
-#include "SharedText_QDX.h"
+#include "detail/SharedText_QDX.h"
 
 #include <gtest/gtest.h>
 

@@ -21,42 +21,42 @@ void DumpData::AddItem(const DumpResult& entry)
 
 void DumpData::AddItem(const std::string& typeName, const std::string& name, const std::wstring& value)
 {
-    Items().push_back(DumpResult(typeName, name, value));
+    Items().emplace_back(typeName, name, value);
 }
 
 void DumpData::AddItem(const std::string& typeName, const std::string& name, const void* value)
 {
-    Items().push_back(DumpResult(typeName, name, value));
+    Items().emplace_back(typeName, name, value);
 }
 
 void DumpData::AddItem(const std::string& typeName, const std::string& name, const DumpData& value)
 {
-    Items().push_back(DumpResult(typeName, name, value));
+    Items().emplace_back(typeName, name, value);
 }
 
 void DumpData::AddBoolItem(const std::string& name, bool value)
 {
-    Items().push_back(DumpResult(name, value));
+    Items().emplace_back(name, value);
 }
 
 void DumpData::AddIntItem(const std::string& name, int value)
 {
-    Items().push_back(DumpResult(name, value));
+    Items().emplace_back(name, value);
 }
 
 void DumpData::AddDoubleItem(const std::string& name, double value)
 {
-    Items().push_back(DumpResult(name, value));
+    Items().emplace_back(name, value);
 }
 
 void DumpData::AddWStringItem(const std::string& name, const std::wstring& value)
 {
-    Items().push_back(DumpResult(name, value));
+    Items().emplace_back(name, value);
 }
 
 void DumpData::AddNameValItem(const std::string& name, const std::wstring& value)
 {
-    Items().push_back(DumpResult(name, "", value));
+    Items().emplace_back(name, "", value);
 }
 
 void DumpData::Append(const DumpData& other)

@@ -1,7 +1,7 @@
 // SignatureMatchExplanation_QDX.cpp - Why the arguments of a call fit no signature of a command, or several.
 #include "SignatureMatchExplanation_QDX.h"
 
-#include "Documentation/ByteWidening_QDX.h"
+#include "Foundation/InternalByteWidening_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
@@ -108,12 +108,12 @@ std::wstring ExplainSignatureMatch(const ReflectionInfo& info,
         const std::wstring reason = Misfit(info, signatureIndex, *signature, arguments, count);
         if (reason.empty())
         {
-            fits += L"  " + text + L"\n";
+            fits.append(L"  ").append(text).append(L"\n");
             ++fitCount;
         }
         else
         {
-            misfits += L"  " + text + L": " + reason + L"\n";
+            misfits.append(L"  ").append(text).append(L": ").append(reason).append(L"\n");
         }
     }
     const int signatureCount = info.GetNumberOfSignatures();
