@@ -4,49 +4,9 @@
 #include "IQDXServiceSet_QDX.h"
 #include "QDXExport_QDX.h"
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeinfo>
-
-namespace QDXCommandsNamespace
-{
-namespace Detail
-{
-
-/// dynamic_cast<T*> of a service set, remembered for the last class and base position seen: the cast of
-/// an object depends on nothing else, and every call asks for the same set again.
-template <class T> T* CastServiceSet(IQDXServiceSet* set)
-{
-    if (set == nullptr)
-    {
-        return nullptr;
-    }
-    struct Seen
-    {
-        const std::type_info* type;
-        std::ptrdiff_t position;
-        std::ptrdiff_t offset;
-        bool isT;
-    };
-    static Seen seen{nullptr, 0, 0, false};
-    const std::type_info& type = typeid(*set);
-    char* const address = reinterpret_cast<char*>(set);
-    const std::ptrdiff_t position = address - static_cast<char*>(dynamic_cast<void*>(set));
-    // Compared by address: the class remembered may belong to a library that is gone.
-    if (seen.type != &type || seen.position != position)
-    {
-        T* cast = dynamic_cast<T*>(set);
-        seen = Seen{&type, position, cast == nullptr ? 0 : reinterpret_cast<char*>(cast) - address,
-                    cast != nullptr};
-        return cast;
-    }
-    return seen.isT ? reinterpret_cast<T*>(address + seen.offset) : nullptr;
-}
-
-} // namespace Detail
-} // namespace QDXCommandsNamespace
 
 /// A host collection derives from this class and registers its service sets, usually in its
 /// constructor. The collection does not own the sets; they must outlive it.
@@ -80,7 +40,7 @@ public:
     /// Null when nothing is registered under T::ServiceSetName() or the set found is not a T.
     template <class T> T* QueryServiceSet() const
     {
-        return QDXCommandsNamespace::Detail::CastServiceSet<T>(QueryServiceSetImpl(T::ServiceSetName()));
+        return dynamic_cast<T*>(QueryServiceSetImpl(T::ServiceSetName()));
     }
 
     /// A name registered again is replaced; with contract checks on, the application is told.
