@@ -1,7 +1,7 @@
 // CommandBase_QDX.cpp - The base class of every scriptable command (extension).
 #include "CommandBase_QDX.h"
 
-#include "Foundation/InternalByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "IQDXDocumentServices_QDX.h"
@@ -81,8 +81,8 @@ void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
         }
         catch (const std::exception& error)
         {
-            if (QDXErrorManager::HandleEfailEtrap(QDXCommandsNamespace::Internal::WidenBytes(error.what()),
-                                                  name, true, application))
+            if (QDXErrorManager::HandleEfailEtrap(QDXCommandsNamespace::WidenBytes(error.what()), name, true,
+                                                  application))
             {
                 throw;
             }

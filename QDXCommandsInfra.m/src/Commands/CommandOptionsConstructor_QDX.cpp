@@ -1,8 +1,8 @@
 // CommandOptionsConstructor_QDX.cpp - The companion command that makes an options object for a command.
 #include "CommandOptionsConstructor_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandOptionsType_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 #include "detail/StrongTypeSupport_QDX.h"
 
 #include <stdexcept>
@@ -118,7 +118,7 @@ void CommandOptionsConstructor::RegisterReflectionInfo()
     using QDXCommandsNamespace::CommandOptionsType;
     const std::string& commandName = _command->GetName();
     std::wstring description = L"Constructs options object for ";
-    QDXCommandsNamespace::Internal::AppendWidenedBytes(description, commandName);
+    QDXCommandsNamespace::AppendWidenedBytes(description, commandName);
     description += L" command.";
     RegisterCommandInfo(commandName + "Options", std::move(description));
     RegisterReturnValue<std::shared_ptr<CommandBase>, CommandOptionsType>(

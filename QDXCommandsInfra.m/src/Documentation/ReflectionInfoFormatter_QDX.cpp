@@ -1,13 +1,13 @@
 // ReflectionInfoFormatter_QDX.cpp - Wiki pages and help texts of commands, from their reflection records.
 #include "ReflectionInfoFormatter_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
 
-using QDXCommandsNamespace::Internal::AppendWidenedBytes;
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::AppendWidenedBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace
 {

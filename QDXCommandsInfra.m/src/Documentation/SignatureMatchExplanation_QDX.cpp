@@ -1,14 +1,14 @@
 // SignatureMatchExplanation_QDX.cpp - Why the arguments of a call fit no signature of a command, or several.
 #include "SignatureMatchExplanation_QDX.h"
 
-#include "Foundation/InternalByteWidening_QDX.h"
+#include "ByteWidening_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
 
 #include <string>
 
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 namespace
 {

@@ -1,8 +1,8 @@
 // QDXStrongModuleDispatch_QDX.cpp - Running a script call: module, fresh command, arguments, result.
 #include "QDXStrongModule_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
@@ -73,7 +73,7 @@ QDXStrongModule::CreateStrongCommandFromExtensionName(const std::wstring& fullNa
     auto entry = _pExtensionConstructFunctionMap->find(fullName);
     if (entry == _pExtensionConstructFunctionMap->end())
     {
-        throw std::logic_error(QDXCommandsNamespace::Internal::NarrowToLowBytes(
+        throw std::logic_error(QDXCommandsNamespace::NarrowToLowBytes(
             fullName + L" does not exist. We are not able to find this extension. Is the spelling correct?"));
     }
     return entry->second();

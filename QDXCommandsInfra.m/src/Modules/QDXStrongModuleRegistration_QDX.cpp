@@ -2,9 +2,9 @@
 // constructors.
 #include "QDXStrongModule_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"
@@ -19,7 +19,7 @@
 namespace
 {
 
-using QDXCommandsNamespace::Internal::WidenBytes;
+using QDXCommandsNamespace::WidenBytes;
 
 void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
                            const ReflectionInfo& reflection)

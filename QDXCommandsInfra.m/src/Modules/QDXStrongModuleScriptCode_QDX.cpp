@@ -1,9 +1,9 @@
 // QDXStrongModuleScriptCode_QDX.cpp - Start-up script code of a module: its enumeration objects.
 #include "QDXStrongModule_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 #include "ReflectionInfo_QDX.h"
 
 #include <stdexcept>
@@ -47,5 +47,5 @@ std::wstring QDXStrongModule::GenerateEmittedJSEnumTypes(const std::string& pref
             code += "\n};\n";
         }
     }
-    return QDXCommandsNamespace::Internal::WidenBytes(code);
+    return QDXCommandsNamespace::WidenBytes(code);
 }

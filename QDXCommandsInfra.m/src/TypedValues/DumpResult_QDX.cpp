@@ -1,9 +1,9 @@
 // DumpResult_QDX.cpp - One entry of a readable dump and its text.
 #include "DumpResult_QDX.h"
 
+#include "ByteWidening_QDX.h"
 #include "DumpDataItem_QDX.h"
 #include "DumpData_QDX.h"
-#include "Foundation/InternalByteWidening_QDX.h"
 
 #include <optional>
 #include <stdexcept>
@@ -18,11 +18,11 @@ class DumpResultImpl
 public:
     DumpResultImpl(const std::string& typeNameBytes, const std::string& nameBytes,
                    std::shared_ptr<IDumpDataItem> item)
-        : typeName(Internal::WidenBytes(typeNameBytes)), value(std::move(item))
+        : typeName(WidenBytes(typeNameBytes)), value(std::move(item))
     {
         if (!nameBytes.empty())
         {
-            name = Internal::WidenBytes(nameBytes);
+            name = WidenBytes(nameBytes);
         }
     }
 
@@ -94,7 +94,7 @@ void DumpResult::AddDescriptionLine(const std::wstring& line)
 
 void DumpResult::AddDescriptionLine(const std::string& line)
 {
-    Impl().descriptionLines.push_back(Internal::WidenBytes(line));
+    Impl().descriptionLines.push_back(WidenBytes(line));
 }
 
 std::wstring DumpResult::GetDumpString() const
