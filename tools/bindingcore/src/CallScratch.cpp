@@ -24,13 +24,13 @@ CallScratch::Storage& CallScratch::Acquire()
     return *pool[Depth()++];
 }
 
-CallScratch::CallScratch(std::size_t count) : _storage(Acquire())
+CallScratch::CallScratch(std::size_t count) : _storage(Acquire()), _count(count)
 {
     try
     {
         while (_storage.slots.size() < count)
         {
-            _storage.slots.emplace_back();
+            _storage.slots.push_back(std::make_unique<ScalarSlot>());
         }
         _storage.values.reserve(count);
     }
@@ -43,8 +43,42 @@ CallScratch::CallScratch(std::size_t count) : _storage(Acquire())
 
 CallScratch::~CallScratch()
 {
-    _storage.values.clear();
+    std::vector<std::shared_ptr<WeakValue>>& values = _storage.values;
+    const std::vector<std::unique_ptr<ScalarSlot>>& slots = _storage.slots;
+    for (std::size_t index = 0; index < values.size(); ++index)
+    {
+        if (index >= slots.size() || !slots[index]->Owns(values[index]))
+        {
+            values[index].reset();
+        }
+    }
+    for (std::size_t index = 0; index < _count; ++index)
+    {
+        slots[index]->Release();
+    }
     --Depth();
+}
+
+void CallScratch::Append(const std::shared_ptr<WeakValue>& value)
+{
+    std::vector<std::shared_ptr<WeakValue>>& values = _storage.values;
+    if (_appended == values.size())
+    {
+        values.push_back(value);
+    }
+    else if (values[_appended] != value)
+    {
+        values[_appended] = value;
+    }
+    ++_appended;
+}
+
+std::vector<std::shared_ptr<WeakValue>>& CallScratch::Values()
+{
+    // What an earlier call at this depth left beyond this call's arguments is not passed on.
+    _storage.values.erase(_storage.values.begin() + static_cast<std::ptrdiff_t>(_appended),
+                          _storage.values.end());
+    return _storage.values;
 }
 
 } // namespace QDXHost
