@@ -59,26 +59,4 @@ CallScratch::~CallScratch()
     --Depth();
 }
 
-void CallScratch::Append(const std::shared_ptr<WeakValue>& value)
-{
-    std::vector<std::shared_ptr<WeakValue>>& values = _storage.values;
-    if (_appended == values.size())
-    {
-        values.push_back(value);
-    }
-    else if (values[_appended] != value)
-    {
-        values[_appended] = value;
-    }
-    ++_appended;
-}
-
-std::vector<std::shared_ptr<WeakValue>>& CallScratch::Values()
-{
-    // What an earlier call at this depth left beyond this call's arguments is not passed on.
-    _storage.values.erase(_storage.values.begin() + static_cast<std::ptrdiff_t>(_appended),
-                          _storage.values.end());
-    return _storage.values;
-}
-
 } // namespace QDXHost

@@ -27,9 +27,25 @@ public:
     CallScratch& operator=(const CallScratch&) = delete;
 
     /// The next argument.
-    void Append(const std::shared_ptr<WeakValue>& value);
-    /// The arguments appended so far.
-    std::vector<std::shared_ptr<WeakValue>>& Values();
+    void Append(const std::shared_ptr<WeakValue>& value)
+    {
+        std::vector<std::shared_ptr<WeakValue>>& values = _storage.values;
+        if (_appended == values.size())
+        {
+            values.push_back(value);
+        }
+        else if (values[_appended] != value)
+        {
+            values[_appended] = value;
+        }
+        ++_appended;
+    }
+    /// The arguments appended so far; what an earlier call at this depth left beyond them is not passed.
+    std::vector<std::shared_ptr<WeakValue>>& Values()
+    {
+        _storage.values.resize(_appended);
+        return _storage.values;
+    }
     ScalarSlot& Slot(std::size_t index) { return *_storage.slots[index]; }
 
 private:
