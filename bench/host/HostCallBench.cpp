@@ -43,6 +43,8 @@ duk_ret_t RunAdd(duk_context* context)
 {
     static const std::string moduleName = "SampleFeatureLibrary";
     static const std::string commandName = "add";
+    // Static, because throwing into the engine unwinds past every destructor of this frame.
+    static std::string failure;
     int sum = 0;
     try
     {
@@ -52,7 +54,11 @@ duk_ret_t RunAdd(duk_context* context)
     }
     catch (const std::exception& error)
     {
-        return duk_generic_error(context, "%s", error.what());
+        failure = error.what();
+    }
+    if (!failure.empty())
+    {
+        return duk_generic_error(context, "%s", failure.c_str());
     }
     duk_push_int(context, sum);
     return 1;
