@@ -6,8 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <duktape.h>
 
+#include "QDXStrongModule_QDX.h"
+#include "StandardTypes_QDX.h"
+
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -18,6 +23,7 @@ constexpr int CallsPerIteration = 1000;
 // (see the empty loop).
 const char* const Loops = "function viaHost(n) { for (var i = 0; i < n; ++i) Sample.add(i, 2); }\n"
                           "function viaNative(n) { for (var i = 0; i < n; ++i) plainAdd(i, 2); }\n"
+                          "function viaRunCommand(n) { for (var i = 0; i < n; ++i) runAdd(i, 2); }\n"
                           "function empty(n) { for (var i = 0; i < n; ++i) {} }\n";
 
 // What a hand-written Duktape binding of the same addition does: read two ints, push the sum.
@@ -27,8 +33,42 @@ duk_ret_t PlainAdd(duk_context* context)
     return 1;
 }
 
+// The arguments of runAdd, made once per benchmark like the ones qdx-bench passes.
+std::vector<std::shared_ptr<WeakValue>>* runAddArguments = nullptr;
+
+// RunCommand of Sample.add(2, 3) alone, called from the script as a plain native function: no script
+// value is read or converted, so against ScriptCallThroughHost it shows what the binding costs, and
+// against plainAdd + qdx-bench's RunCommand/add(2,3) what the same library call costs amid the engine.
+duk_ret_t RunAdd(duk_context* context)
+{
+    static const std::string moduleName = "SampleFeatureLibrary";
+    static const std::string commandName = "add";
+    // Static, because throwing into the engine unwinds past every destructor of this frame.
+    static std::string failure;
+    int sum = 0;
+    try
+    {
+        const std::shared_ptr<WeakValue> result =
+            QDXStrongModule::RunCommand(moduleName, commandName, *runAddArguments);
+        sum = *static_cast<const int*>(result->GetData());
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    if (!failure.empty())
+    {
+        return duk_generic_error(context, "%s", failure.c_str());
+    }
+    duk_push_int(context, sum);
+    return 1;
+}
+
 void RunLoop(benchmark::State& state, const char* loop)
 {
+    std::vector<std::shared_ptr<WeakValue>> arguments{QDXCommandsNamespace::IntType::CreateWeakValue(2),
+                                                      QDXCommandsNamespace::IntType::CreateWeakValue(3)};
+    runAddArguments = &arguments;
     std::ostringstream out;
     std::ostringstream err;
     QDXHost::Host host(out, err);
@@ -36,6 +76,8 @@ void RunLoop(benchmark::State& state, const char* loop)
     duk_context* context = host.Engine().Context();
     duk_push_c_function(context, &PlainAdd, 2);
     duk_put_global_string(context, "plainAdd");
+    duk_push_c_function(context, &RunAdd, 2);
+    duk_put_global_string(context, "runAdd");
     QDXHost::ScriptFailure failure;
     if (!host.Engine().Evaluate(Loops, "bench.js", failure))
     {
@@ -68,6 +110,12 @@ void ScriptCallToPlainNative(benchmark::State& state)
     RunLoop(state, "viaNative");
 }
 
+/// runAdd(i, 2) from a script: a Duktape native function that runs RunCommand of Sample.add(2, 3).
+void ScriptCallToRunCommand(benchmark::State& state)
+{
+    RunLoop(state, "viaRunCommand");
+}
+
 /// The script loop alone, to subtract from both.
 void ScriptLoopAlone(benchmark::State& state)
 {
@@ -78,4 +126,5 @@ void ScriptLoopAlone(benchmark::State& state)
 
 BENCHMARK(ScriptCallThroughHost);
 BENCHMARK(ScriptCallToPlainNative);
+BENCHMARK(ScriptCallToRunCommand);
 BENCHMARK(ScriptLoopAlone);

@@ -104,7 +104,6 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
     CallScratch scratch(count);
-    Arguments& arguments = scratch.Values();
     std::shared_ptr<WeakValue> value;
     std::shared_ptr<WeakValue> plainOptions;
     try
@@ -116,14 +115,14 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
                 !argument.Held())
             {
                 plainOptions = PlainOptions::From(extension, argument);
-                arguments.push_back(plainOptions);
+                scratch.Append(plainOptions);
             }
             else
             {
-                arguments.push_back(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
+                scratch.Append(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
             }
         }
-        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
+        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, scratch.Values());
     }
     catch (const std::exception& error)
     {
@@ -132,7 +131,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             result.Undefined();
             return;
         }
-        ThrowReported(error, extension, arguments, announced);
+        ThrowReported(error, extension, scratch.Values(), announced);
     }
     if (plainOptions)
     {
