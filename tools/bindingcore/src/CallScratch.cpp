@@ -24,13 +24,13 @@ CallScratch::Storage& CallScratch::Acquire()
     return *pool[Depth()++];
 }
 
-CallScratch::CallScratch(std::size_t count) : _storage(Acquire()), _count(count)
+CallScratch::CallScratch(std::size_t count) : _storage(Acquire())
 {
     try
     {
         while (_storage.slots.size() < count)
         {
-            _storage.slots.push_back(std::make_unique<ScalarSlot>());
+            _storage.slots.emplace_back();
         }
         _storage.values.reserve(count);
     }
@@ -43,19 +43,7 @@ CallScratch::CallScratch(std::size_t count) : _storage(Acquire()), _count(count)
 
 CallScratch::~CallScratch()
 {
-    std::vector<std::shared_ptr<WeakValue>>& values = _storage.values;
-    const std::vector<std::unique_ptr<ScalarSlot>>& slots = _storage.slots;
-    for (std::size_t index = 0; index < values.size(); ++index)
-    {
-        if (index >= slots.size() || !slots[index]->Owns(values[index]))
-        {
-            values[index].reset();
-        }
-    }
-    for (std::size_t index = 0; index < _count; ++index)
-    {
-        slots[index]->Release();
-    }
+    _storage.values.clear();
     --Depth();
 }
 

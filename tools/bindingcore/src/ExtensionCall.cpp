@@ -104,6 +104,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
     CallScratch scratch(count);
+    Arguments& arguments = scratch.Values();
     std::shared_ptr<WeakValue> value;
     std::shared_ptr<WeakValue> plainOptions;
     try
@@ -115,14 +116,14 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
                 !argument.Held())
             {
                 plainOptions = PlainOptions::From(extension, argument);
-                scratch.Append(plainOptions);
+                arguments.push_back(plainOptions);
             }
             else
             {
-                scratch.Append(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
+                arguments.push_back(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
             }
         }
-        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, scratch.Values());
+        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
     }
     catch (const std::exception& error)
     {
@@ -131,7 +132,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             result.Undefined();
             return;
         }
-        ThrowReported(error, extension, scratch.Values(), announced);
+        ThrowReported(error, extension, arguments, announced);
     }
     if (plainOptions)
     {

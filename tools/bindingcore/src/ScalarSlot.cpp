@@ -43,15 +43,4 @@ const std::shared_ptr<WeakValue>& ScalarSlot::Number(double value)
     return _asNumber;
 }
 
-const std::shared_ptr<WeakValue>& ScalarSlot::Hold(std::shared_ptr<WeakValue> value)
-{
-    _held = std::move(value);
-    return _held;
-}
-
-bool ScalarSlot::Owns(const std::shared_ptr<WeakValue>& value) const
-{
-    return value == _asFlag || value == _asInteger || value == _asNumber;
-}
-
 } // namespace QDXHost

@@ -22,13 +22,6 @@ public:
     const std::shared_ptr<WeakValue>& Flag(bool value);
     const std::shared_ptr<WeakValue>& Integer(int value);
     const std::shared_ptr<WeakValue>& Number(double value);
-    /// Any other value, held until Release.
-    const std::shared_ptr<WeakValue>& Hold(std::shared_ptr<WeakValue> value);
-
-    /// Whether value is one of the slot's own weak values, which a call may keep for the next.
-    bool Owns(const std::shared_ptr<WeakValue>& value) const;
-    /// Lets go of the value held.
-    void Release() noexcept { _held.reset(); }
 
 private:
     bool _flag = false;
@@ -37,7 +30,6 @@ private:
     std::shared_ptr<WeakValue> _asFlag;
     std::shared_ptr<WeakValue> _asInteger;
     std::shared_ptr<WeakValue> _asNumber;
-    std::shared_ptr<WeakValue> _held;
 };
 
 } // namespace QDXHost

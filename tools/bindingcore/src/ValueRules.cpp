@@ -113,7 +113,7 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
                           " is no value of a strong type and cannot be passed to a native command.");
 }
 
-const std::shared_ptr<WeakValue>& ValueRules::ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot)
+std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot)
 {
     switch (value.Kind())
     {
@@ -125,7 +125,7 @@ const std::shared_ptr<WeakValue>& ValueRules::ToWeakValue(const ScriptValueReade
         return IsIntegral(number) ? slot.Integer(static_cast<int>(number)) : slot.Number(number);
     }
     default:
-        return slot.Hold(ToWeakValue(value));
+        return ToWeakValue(value);
     }
 }
 

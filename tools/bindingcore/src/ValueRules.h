@@ -25,9 +25,8 @@ public:
     /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
     static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value);
     /// The same, but a boolean or a number is stored in slot and passed as the slot's weak value, so no
-    /// value is allocated or freed: the weak value must not outlive the call. Any other value is held
-    /// by the slot, so the caller copies the weak value only when it keeps it.
-    static const std::shared_ptr<WeakValue>& ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot);
+    /// value is allocated or freed: the weak value must not outlive the call.
+    static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot);
 
     /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
     static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
