@@ -131,11 +131,16 @@ std::uint64_t QDXCommandsNamespace::Internal::CollectionGetterGeneration()
     return collectionGetterGeneration;
 }
 
+namespace
+{
+QDXCommandsNamespace::Internal::CachedCollectionGetter
+    applicationCollectionGetter("GetApplicationCollection");
+}
+
 QDXCommandsNamespace::Internal::CachedCollectionGetter&
 QDXCommandsNamespace::Internal::ApplicationCollectionGetter()
 {
-    static CachedCollectionGetter getter("GetApplicationCollection");
-    return getter;
+    return applicationCollectionGetter;
 }
 
 QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction

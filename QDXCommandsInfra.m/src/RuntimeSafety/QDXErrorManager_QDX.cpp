@@ -1,6 +1,8 @@
 // QDXErrorManager_QDX.cpp - Expected failures announced by test scripts, judged at the end of each command.
 #include "QDXErrorManager_QDX.h"
 
+#include "RuntimeSafety/ExpectedFailureState_QDX.h"
+
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "StringConversion_QDX.h"
 
@@ -44,6 +46,38 @@ void Print(IQDXApplicationCoreServices* pApplication, const std::string& text,
     }
 }
 
+// Kept apart so that the common case, nothing announced, stays a short function.
+bool JudgeAgainstAnnouncement(QDXErrorManager::TrapType trapType, const std::wstring& failureText,
+                              const std::string& commandName, bool failed,
+                              IQDXApplicationCoreServices* pApplication)
+{
+    const bool matched = failed && AnyMessageMatches(MessagesToTrap(), failureText);
+    // Reset before printing, so that the announcement is gone whatever the application does.
+    QDXErrorManager::InitializeQDXErrorManager();
+
+    if (!failed)
+    {
+        if (trapType != QDXErrorManager::EFAIL)
+        {
+            return false;
+        }
+        const std::string text = "CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (" + commandName +
+                                 "), that used to fail, is now successful. If this is confirmed to be an "
+                                 "improvement, please update the FunctionTests\\InputData\\...\\*.js file.";
+        Print(pApplication, text, IQDXApplicationCoreServices::Error);
+        throw std::runtime_error(text);
+    }
+    if (!matched)
+    {
+        return true;
+    }
+    Print(pApplication,
+          "EXPECTED FAILURE - A throw from \"" + commandName +
+              "\" command has been suppressed by a preceding App.expectFailure command",
+          IQDXApplicationCoreServices::Message);
+    return false;
+}
+
 } // namespace
 
 void QDXErrorManager::InitializeQDXErrorManager()
@@ -70,33 +104,14 @@ bool QDXErrorManager::HandleEfailEtrap(const std::wstring& failureText, const st
     }
     if (MessagesToTrap().empty())
     {
-        InitializeQDXErrorManager();
+        // What a reset leaves to do when there is nothing to forget.
+        _trapType = EFAIL;
         return failed;
     }
-    const bool matched = failed && AnyMessageMatches(MessagesToTrap(), failureText);
-    const TrapType trapType = _trapType;
-    // Reset before printing, so that the announcement is gone whatever the application does.
-    InitializeQDXErrorManager();
+    return JudgeAgainstAnnouncement(_trapType, failureText, commandName, failed, pApplication);
+}
 
-    if (!failed)
-    {
-        if (trapType != EFAIL)
-        {
-            return false;
-        }
-        const std::string text = "CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (" + commandName +
-                                 "), that used to fail, is now successful. If this is confirmed to be an "
-                                 "improvement, please update the FunctionTests\\InputData\\...\\*.js file.";
-        Print(pApplication, text, IQDXApplicationCoreServices::Error);
-        throw std::runtime_error(text);
-    }
-    if (!matched)
-    {
-        return true;
-    }
-    Print(pApplication,
-          "EXPECTED FAILURE - A throw from \"" + commandName +
-              "\" command has been suppressed by a preceding App.expectFailure command",
-          IQDXApplicationCoreServices::Message);
-    return false;
+bool QDXCommandsNamespace::Internal::ExpectedFailureAnnounced()
+{
+    return !QDXErrorManager::IsExpectFailureCommand && !MessagesToTrap().empty();
 }
