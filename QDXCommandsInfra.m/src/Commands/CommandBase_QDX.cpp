@@ -54,9 +54,9 @@ std::uint64_t CommandBase::SizeOfImpl() const
 
 void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
 {
-    using QDXCommandsNamespace::Internal::ExpectedFailureAnnounced;
+    using QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement;
     // A copy: the body could register another name and free the stored one.
-    const std::string name = GetName();
+    const std::string name = GetReflectionInfo().GetName();
     // The collection is obtained before the body; its application is looked up only to print or judge.
     QDXCommandsNamespace::Internal::DeferredServiceSet<IQDXApplicationCoreServices> application;
     const auto printWarnings = [this, &application]()
@@ -80,9 +80,12 @@ void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
             }
             RunImpl();
             printWarnings();
-            static const std::wstring noFailure;
-            const bool passOn = QDXErrorManager::HandleEfailEtrap(
-                noFailure, name, false, ExpectedFailureAnnounced() ? application.Get() : nullptr);
+            bool passOn = false;
+            if (!JudgedWithoutAnnouncement(false, passOn))
+            {
+                static const std::wstring noFailure;
+                passOn = QDXErrorManager::HandleEfailEtrap(noFailure, name, false, application.Get());
+            }
             if (QDXContractChecksOn)
             {
                 QDXContractAssertImpl(!passOn,

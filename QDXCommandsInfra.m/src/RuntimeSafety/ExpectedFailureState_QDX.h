@@ -1,4 +1,4 @@
-// ExpectedFailureState_QDX.h - Whether the next judgement of a command run is against an announcement.
+// ExpectedFailureState_QDX.h - The judgement of a command run when nothing is announced.
 #pragma once
 
 namespace QDXCommandsNamespace
@@ -6,9 +6,11 @@ namespace QDXCommandsNamespace
 namespace Internal
 {
 
-/// True when QDXErrorManager::HandleEfailEtrap would judge the next run against announced messages, the
-/// only case in which it prints through the application it is given.
-bool ExpectedFailureAnnounced();
+/// What QDXErrorManager::HandleEfailEtrap does when no announcement is to be judged (the announcing
+/// command's own report, or nothing announced): true, with its result, after doing just that. False,
+/// changing nothing, when an announcement is pending: only then does the judgement print through the
+/// application, so only then need a caller look the application up.
+bool JudgedWithoutAnnouncement(bool failed, bool& passOn);
 
 } // namespace Internal
 } // namespace QDXCommandsNamespace

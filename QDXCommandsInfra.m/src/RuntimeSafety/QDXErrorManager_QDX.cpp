@@ -16,10 +16,22 @@ bool QDXErrorManager::IsExpectFailureCommand = false;
 namespace
 {
 
+// Made on first use and never destroyed, so that start-up and exit code of other libraries may use the
+// manager; a plain pointer, so that the check every run makes needs no initialisation guard.
+std::vector<std::wstring>* messagesToTrap = nullptr;
+
 std::vector<std::wstring>& MessagesToTrap()
 {
-    static std::vector<std::wstring> _messagesToTrap;
-    return _messagesToTrap;
+    if (messagesToTrap == nullptr)
+    {
+        messagesToTrap = new std::vector<std::wstring>();
+    }
+    return *messagesToTrap;
+}
+
+bool NoMessagesToTrap()
+{
+    return messagesToTrap == nullptr || messagesToTrap->empty();
 }
 
 std::wstring WithoutBlanks(std::wstring text)
@@ -96,22 +108,29 @@ void QDXErrorManager::RegisterMessages(const std::vector<std::wstring>& messages
 bool QDXErrorManager::HandleEfailEtrap(const std::wstring& failureText, const std::string& commandName,
                                        bool failed, IQDXApplicationCoreServices* pApplication)
 {
-    if (IsExpectFailureCommand)
+    bool passOn = false;
+    if (QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement(failed, passOn))
     {
-        // The report of the command that made the announcement.
-        IsExpectFailureCommand = false;
-        return false;
-    }
-    if (MessagesToTrap().empty())
-    {
-        // What a reset leaves to do when there is nothing to forget.
-        _trapType = EFAIL;
-        return failed;
+        return passOn;
     }
     return JudgeAgainstAnnouncement(_trapType, failureText, commandName, failed, pApplication);
 }
 
-bool QDXCommandsNamespace::Internal::ExpectedFailureAnnounced()
+bool QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement(bool failed, bool& passOn)
 {
-    return !QDXErrorManager::IsExpectFailureCommand && !MessagesToTrap().empty();
+    if (QDXErrorManager::IsExpectFailureCommand)
+    {
+        // The report of the command that made the announcement.
+        QDXErrorManager::IsExpectFailureCommand = false;
+        passOn = false;
+        return true;
+    }
+    if (NoMessagesToTrap())
+    {
+        // Nothing announced is the reset state already: the trap type counts only beside messages, and
+        // RegisterMessages sets both.
+        passOn = failed;
+        return true;
+    }
+    return false;
 }
