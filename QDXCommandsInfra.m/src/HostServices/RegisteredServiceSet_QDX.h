@@ -14,7 +14,12 @@ namespace Internal
 {
 
 /// Counts the registrations of collection getters, so that a cached lookup knows when to look again.
-std::uint64_t CollectionGetterGeneration();
+extern std::uint64_t collectionGetterGeneration;
+
+inline std::uint64_t CollectionGetterGeneration()
+{
+    return collectionGetterGeneration;
+}
 
 /// The getter registered under one name, looked up again only after a getter was registered since.
 /// Constant-initialised, so that a cache with static storage needs no guard.
@@ -28,20 +33,26 @@ public:
         const std::uint64_t generation = CollectionGetterGeneration();
         if (generation != _generation)
         {
-            _function = QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(_name);
-            _generation = generation;
+            Refresh(generation);
         }
         return _function;
     }
 
 private:
+    void Refresh(std::uint64_t generation);
+
     const char* _name;
     std::uint64_t _generation = ~std::uint64_t(0);
     QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction _function = nullptr;
 };
 
 /// The one cache of the "GetApplicationCollection" getter, which every call reaches twice.
-CachedCollectionGetter& ApplicationCollectionGetter();
+extern CachedCollectionGetter applicationCollectionGetter;
+
+inline CachedCollectionGetter& ApplicationCollectionGetter()
+{
+    return applicationCollectionGetter;
+}
 
 /// The collection is kept beside the service set so that a caller can hold it while it uses the set.
 template <class T> struct RegisteredServiceSet
