@@ -67,6 +67,8 @@ class QDX_API CommandBase
 {
 public:
     using Arguments = std::vector<std::shared_ptr<WeakValue>>;
+    /// A description as registered: a literal, a wide string or a view.
+    using RegisteredText = QDXCommandsNamespace::RegisteredText;
 
     static constexpr PropertyBase::InOutType In = PropertyBase::In;
     static constexpr PropertyBase::InOutType Out = PropertyBase::Out;
@@ -101,9 +103,19 @@ public:
     static void DestructCommandObject(CommandBase* command);
 
 protected:
-    void RegisterCommandInfo(std::string name, std::wstring_view description);
-    void RegisterCommandInfo(std::string name, std::wstring_view description,
+    void RegisterCommandInfo(std::string name, RegisteredText description);
+    void RegisterCommandInfo(std::string name, RegisteredText description,
                              ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+    /// The same for a name that needs no string of its own, such as a literal.
+    void RegisterCommandInfo(const char* name, RegisteredText description)
+    {
+        RegisterInfo(name, description, nullptr);
+    }
+    void RegisterCommandInfo(const char* name, RegisteredText description,
+                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        RegisterInfo(name, description, detailedDescriptionFunction);
+    }
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
@@ -115,50 +127,48 @@ protected:
     /// A property bound to this command, with the exported accessors of a type that does not travel by
     /// value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                           typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-                          ExportForm::Object);
+        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
+                          getter, nullptr, nullptr, exportedSetter, exportedGetter, ExportForm::Object);
     }
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                           typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-                          ExportForm::Primitive);
+        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
+                          getter, exportedSetter, exportedGetter, nullptr, nullptr, ExportForm::Primitive);
     }
 
     /// The same without exported accessors, for a strong type of either kind.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
+                          getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
     }
 
     /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
     /// not travel by value; throws std::logic_error for one that does.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::ObjectSetter exportedSetter,
@@ -170,7 +180,7 @@ protected:
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
@@ -182,7 +192,7 @@ protected:
 
     /// The same without exported accessors.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
@@ -201,51 +211,51 @@ protected:
     ///     RegisterOptionMember<&Tessellate::_count>("triangleCount", L"The triangles made.", Out);
     ///     RegisterReturnMember<&Add::_sum>(L"The sum of both addends.");
     template <auto... Members>
-    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
-                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, RegisteredText detailedDescription = {})
     {
         using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
         RegisterMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(
-            std::move(name), description, inOut, requirement, detailedDescription);
+            name, description, inOut, requirement, detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
-                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, RegisteredText detailedDescription = {})
     {
         using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
         Accessors::template PassExportedPair<S>(
             [&](auto exportedSetter, auto exportedGetter)
             {
                 RegisterProperty<typename Accessors::ValueType, S>(
-                    std::move(name), description, detailedDescription, inOut, requirement, &Accessors::Set,
+                    name, description, detailedDescription, inOut, requirement, &Accessors::Set,
                     &Accessors::Get, exportedSetter, exportedGetter);
             });
     }
 
     /// An optional property; named in no signature, it is set and read through an options object.
     template <auto... Members>
-    void RegisterOptionMember(std::string name, std::wstring_view description,
-                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    void RegisterOptionMember(std::string_view name, RegisteredText description,
+                              PropertyBase::InOutType inOut = In, RegisteredText detailedDescription = {})
     {
-        RegisterMember<Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+        RegisterMember<Members...>(name, description, inOut, Optional, detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterOptionMember(std::string name, std::wstring_view description,
-                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    void RegisterOptionMember(std::string_view name, RegisteredText description,
+                              PropertyBase::InOutType inOut = In, RegisteredText detailedDescription = {})
     {
-        RegisterMember<S, Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+        RegisterMember<S, Members...>(name, description, inOut, Optional, detailedDescription);
     }
 
     /// The return value "returnValue".
     template <auto... Members>
-    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    void RegisterReturnMember(RegisteredText description, RegisteredText detailedDescription = {})
     {
         using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
         RegisterReturnMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(description,
                                                                                       detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    void RegisterReturnMember(RegisteredText description, RegisteredText detailedDescription = {})
     {
         using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
         Accessors::template PassExportedPair<S>(
@@ -274,9 +284,9 @@ private:
     };
     struct PropertyTexts
     {
-        std::string name;
-        std::wstring_view description;
-        std::wstring_view detailedDescription;
+        std::string_view name;
+        RegisteredText description;
+        RegisteredText detailedDescription;
     };
 
     virtual void RunImpl() = 0;
@@ -284,10 +294,14 @@ private:
     virtual std::uint64_t SizeOfImpl() const;
 
     void Register(const PropertyBase& property);
-    static PropertyTexts ReturnValueTexts(std::wstring_view description,
-                                          std::wstring_view detailedDescription);
+    static PropertyTexts ReturnValueTexts(RegisteredText description, RegisteredText detailedDescription)
+    {
+        return PropertyTexts{"returnValue", description, detailedDescription};
+    }
+    void RegisterInfo(std::string_view name, RegisteredText description,
+                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
     /// Throws when the exported accessors given are of the other kind than the strong type's.
-    void CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+    void CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                          bool isReturnValue) const;
 
     // Every property registration ends here. One that agrees with the class's shared schema is only
@@ -302,31 +316,31 @@ private:
                      typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form,
                      bool isReturnValue = false)
     {
-        const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
-        const bool isESPrimitive = strongType.IsESPrimitive();
-        PropertyRegistration registration{
-            std::move(texts.name),
-            texts.description,
-            texts.detailedDescription,
-            inOut,
-            requirement,
-            &strongType,
-            reinterpret_cast<QDXFunctionPointer>(setter),
-            reinterpret_cast<QDXFunctionPointer>(getter),
-            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveSetter)
-                          : reinterpret_cast<QDXFunctionPointer>(objectSetter),
-            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveGetter)
-                          : reinterpret_cast<QDXFunctionPointer>(objectGetter),
-            isESPrimitive,
-            static_cast<int>(form)};
-        if (_reflectionInfo.ReplayProperty(registration, isReturnValue))
+        PropertyRegistration registration{texts.name,
+                                          texts.description,
+                                          texts.detailedDescription,
+                                          inOut,
+                                          requirement,
+                                          &TypedPropertyModel<T, S>::Make,
+                                          reinterpret_cast<QDXFunctionPointer>(setter),
+                                          reinterpret_cast<QDXFunctionPointer>(getter),
+                                          reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+                                          reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+                                          reinterpret_cast<QDXFunctionPointer>(objectSetter),
+                                          reinterpret_cast<QDXFunctionPointer>(objectGetter),
+                                          static_cast<int>(form),
+                                          nullptr,
+                                          false};
+        if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
-            return;
+            const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+            registration.strongType = &strongType;
+            registration.isESPrimitive = strongType.IsESPrimitive();
+            AddModel(registration, isReturnValue);
         }
-        CheckExportForm(form, isESPrimitive, registration.name, isReturnValue);
-        _reflectionInfo.RegisterModel(std::make_shared<TypedPropertyModel<T, S>>(registration),
-                                      isReturnValue);
     }
+    /// Checks the exported pair against the strong type, then builds and registers the model.
+    void AddModel(const PropertyRegistration& registration, bool isReturnValue);
 
     ReflectionInfo _reflectionInfo;
     std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;

@@ -5,6 +5,8 @@
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
+#include "detail/RegisteredText_QDX.h"
+#include "detail/SameName_QDX.h"
 
 #include <cstring>
 #include <memory>
@@ -15,23 +17,35 @@
 class CommandBase;
 class WeakValue;
 
-/// The arguments of one property registration, with the accessors in their untyped form.
+class PropertyModel;
+struct PropertyRegistration;
+/// Builds the model of one value type and strong type; its address tells those apart.
+using PropertyModelFactory = std::shared_ptr<const PropertyModel> (*)(const PropertyRegistration&);
+
+/// The arguments of one property registration, with the accessors in their untyped form. A
+/// registration that meets a cached model is compared with it as given; the strong type is asked only
+/// when a model is built.
 struct PropertyRegistration
 {
-    std::string name;
-    std::wstring_view description;
-    std::wstring_view detailedDescription;
+    std::string_view name;
+    QDXCommandsNamespace::RegisteredText description;
+    QDXCommandsNamespace::RegisteredText detailedDescription;
     PropertyBase::InOutType inOut;
     PropertyBase::ArgRequirement requirement;
-    const QDXCommandsNamespace::StrongTypeBase* strongType;
+    /// Null for a model that no registration can meet again.
+    PropertyModelFactory factory;
     QDXFunctionPointer setter;
     QDXFunctionPointer getter;
-    /// The exported pair of the kind the strong type takes (by value or as an object), or null.
-    QDXFunctionPointer exportedSetter;
-    QDXFunctionPointer exportedGetter;
-    bool isESPrimitive;
+    /// Both exported pairs as given; the strong type takes the one of its kind.
+    QDXFunctionPointer primitiveSetter;
+    QDXFunctionPointer primitiveGetter;
+    QDXFunctionPointer objectSetter;
+    QDXFunctionPointer objectGetter;
     /// Which registration form was used; it decides whether the exported pair is of the right kind.
     int form;
+    /// Set when the model is built.
+    const QDXCommandsNamespace::StrongTypeBase* strongType;
+    bool isESPrimitive;
 };
 
 /// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
@@ -61,8 +75,22 @@ public:
     }
 
     /// Whether registering again with these arguments would build this same property: texts by value,
-    /// accessors and strong type by identity.
-    bool Agrees(const PropertyRegistration& registration) const;
+    /// accessors and the model's kind by identity.
+    bool Agrees(const PropertyRegistration& registration) const
+    {
+        const PropertyRegistration& mine = _registered;
+        return mine.factory != nullptr && registration.factory == mine.factory &&
+               registration.setter == mine.setter && registration.getter == mine.getter &&
+               registration.primitiveSetter == mine.primitiveSetter &&
+               registration.primitiveGetter == mine.primitiveGetter &&
+               registration.objectSetter == mine.objectSetter &&
+               registration.objectGetter == mine.objectGetter && registration.form == mine.form &&
+               registration.inOut == _descriptor.inOut &&
+               registration.requirement == _descriptor.requirement &&
+               QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name) &&
+               _descriptor.description.Equals(registration.description) &&
+               _descriptor.detailedDescription.Equals(registration.detailedDescription);
+    }
     /// Whether the other was built from the same arguments.
     bool SameAs(const PropertyModel& other) const;
 
@@ -89,8 +117,14 @@ public:
     virtual bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                                    const CommandBase* sourceCommand) const;
     virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
-    virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
-    virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
+    virtual QDXFunctionPointer GetGetterFunctionPointer() const
+    {
+        return _registered.isESPrimitive ? _registered.primitiveGetter : _registered.objectGetter;
+    }
+    virtual QDXFunctionPointer GetSetterFunctionPointer() const
+    {
+        return _registered.isESPrimitive ? _registered.primitiveSetter : _registered.objectSetter;
+    }
     virtual bool IsESPrimitive() const { return _registered.isESPrimitive; }
     /// The handle a model was made from, when it was registered as a ready handle; else null.
     virtual const PropertyBase* ReadyHandle() const { return nullptr; }
@@ -117,6 +151,11 @@ template <class T, class S> class TypedPropertyModel final : public PropertyMode
 
 public:
     explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration) {}
+
+    static std::shared_ptr<const PropertyModel> Make(const PropertyRegistration& registration)
+    {
+        return std::make_shared<TypedPropertyModel>(registration);
+    }
 
     bool CanBeSetFrom(const WeakValue& value) const override
     {

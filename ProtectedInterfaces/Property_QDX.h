@@ -75,13 +75,12 @@ public:
                  PrimitiveGetter primitiveGetter, ObjectSetter objectSetter, ObjectGetter objectGetter,
                  bool isESPrimitive)
         : QDXCommandsNamespace::Detail::OwnedModel<T, S>(PropertyRegistration{
-              std::move(name), description, detailedDescription, inOut, requirement, &S::GetInstance(),
+              name, description, detailedDescription, inOut, requirement, nullptr,
               reinterpret_cast<QDXFunctionPointer>(setter), reinterpret_cast<QDXFunctionPointer>(getter),
-              isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveSetter)
-                            : reinterpret_cast<QDXFunctionPointer>(objectSetter),
-              isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveGetter)
-                            : reinterpret_cast<QDXFunctionPointer>(objectGetter),
-              isESPrimitive, 0}),
+              reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+              reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+              reinterpret_cast<QDXFunctionPointer>(objectSetter),
+              reinterpret_cast<QDXFunctionPointer>(objectGetter), 0, &S::GetInstance(), isESPrimitive}),
           ModelPropertyImpl(this->model, command)
     {
     }

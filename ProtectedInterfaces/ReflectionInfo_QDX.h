@@ -30,10 +30,12 @@ public:
     using ConstIterator = const std::string*;
 
     ArgumentList();
-    ArgumentList(std::initializer_list<std::string> names);
+    /// Literals are read in place: ArgumentList{"a", "b"} builds no string to copy from.
+    ArgumentList(std::initializer_list<std::string_view> names);
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
+    void AddArgument(const char* name);
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
     int GetSize() const { return static_cast<int>(_size); }
@@ -46,6 +48,7 @@ private:
     static constexpr std::size_t InPlace = 4;
 
     const std::string* Names() const { return _more.empty() ? _inPlace : _more.data(); }
+    void Append(std::string_view name);
 
     std::string _inPlace[InPlace];
     std::vector<std::string> _more;
@@ -160,6 +163,10 @@ private:
 
     // The registration funnel of CommandBase: a registration that agrees with the shared schema is
     // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
+    bool ReplayInfo(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
+                    DetailedDescriptionFunction detailedDescriptionFunction);
+    void AddInfo(std::string name, std::wstring_view description,
+                 DetailedDescriptionFunction detailedDescriptionFunction);
     bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
     void RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
@@ -171,6 +178,12 @@ private:
     std::string PropertyTypeName(const std::string& name) const;
 
     template <class Agrees> bool Replay(Agrees agrees);
+    /// The shared schema the next registration is compared with; null while this record builds its own.
+    const CommandSchema* Expected();
+    const CommandSchema* StartReplay();
+    /// The next registration agreed with the shared schema.
+    void Agreed();
+    template <class Agrees> bool ReplayOnAnotherVariant(Agrees agrees);
     CommandSchema& Own();
     /// The schema of what this record registered so far. Publishing offers an own schema to the class's
     /// variants; registration's own checks read without it, so that no half-built schema is offered.

@@ -177,15 +177,26 @@ IQDXViewServices* CommandBase::GetActiveView()
 
 // ---- Registration
 
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description)
+// NOLINTBEGIN(performance-unnecessary-value-param): the API takes the name by value.
+void CommandBase::RegisterCommandInfo(std::string name, RegisteredText description)
 {
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, nullptr);
+    RegisterInfo(name, description, nullptr);
 }
 
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description,
+void CommandBase::RegisterCommandInfo(std::string name, RegisteredText description,
                                       ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
 {
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, detailedDescriptionFunction);
+    RegisterInfo(name, description, detailedDescriptionFunction);
+}
+// NOLINTEND(performance-unnecessary-value-param)
+
+void CommandBase::RegisterInfo(std::string_view name, RegisteredText description,
+                               ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+{
+    if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
+    {
+        _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+    }
 }
 
 void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
@@ -203,13 +214,14 @@ void CommandBase::Register(const PropertyBase& property)
     GetReflectionInfo().Register(property);
 }
 
-CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring_view description,
-                                                         std::wstring_view detailedDescription)
+void CommandBase::AddModel(const PropertyRegistration& registration, bool isReturnValue)
 {
-    return PropertyTexts{"returnValue", description, detailedDescription};
+    CheckExportForm(static_cast<ExportForm>(registration.form), registration.isESPrimitive, registration.name,
+                    isReturnValue);
+    _reflectionInfo.RegisterModel(registration.factory(registration), isReturnValue);
 }
 
-void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                                   bool isReturnValue) const
 {
     const bool mismatch =
@@ -219,7 +231,8 @@ void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std
         return;
     }
     // The return value's message names no property, which leaves two blanks after "property".
-    const std::string property = isReturnValue ? std::string("return property ") : "property " + propertyName;
+    const std::string property =
+        isReturnValue ? std::string("return property ") : "property " + std::string(propertyName);
     throw std::logic_error("You have incorrectly defined the " + property + " of strong command (" +
                            GetName() +
                            (isESPrimitive ? ") as a non-primitive type." : ") as a primitive type."));

@@ -10,7 +10,9 @@ namespace
 
 bool SameNames(const ArgumentList& a, const ArgumentList& b)
 {
-    return a.GetSize() == b.GetSize() && std::equal(a.Begin(), a.End(), b.Begin());
+    return a.GetSize() == b.GetSize() && std::equal(a.Begin(), a.End(), b.Begin(),
+                                                    [](const std::string& x, const std::string& y)
+                                                    { return QDXCommandsNamespace::Detail::SameName(x, y); });
 }
 
 // The value of the pair with that name, without the exception of EnumInfo::GetValue.
@@ -196,26 +198,6 @@ bool CommandSchema::SamePrefix(const CommandSchema& other, std::size_t count) co
         }
     }
     return true;
-}
-
-bool CommandSchema::NextIsInfo(std::size_t position, const std::string& name, std::wstring_view description,
-                               ReflectionInfo::DetailedDescriptionFunction function) const
-{
-    if (position >= _steps.size() || _steps[position].kind != StepKind::Info)
-    {
-        return false;
-    }
-    const Info& info = _infos[_steps[position].index];
-    return info.detailedDescriptionFunction == function && info.name == name &&
-           info.description.Equals(description);
-}
-
-bool CommandSchema::NextIsProperty(std::size_t position, const PropertyRegistration& registration,
-                                   bool isReturnValue) const
-{
-    const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
-    return position < _steps.size() && _steps[position].kind == kind &&
-           _registered[_steps[position].index]->Agrees(registration);
 }
 
 bool CommandSchema::NextIsSignature(std::size_t position, const ArgumentList& list,

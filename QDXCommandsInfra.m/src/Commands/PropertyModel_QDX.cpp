@@ -10,8 +10,9 @@ namespace
 {
 
 // Checks before anything is stored, then hands the name on without copying it.
-std::string CheckedPropertyName(std::string name)
+std::string CheckedPropertyName(std::string_view view)
 {
+    std::string name(view);
     QDXCommandsNamespace::Internal::CheckedName(name, "strong command property");
     return name;
 }
@@ -20,15 +21,15 @@ std::string CheckedPropertyName(std::string name)
 
 PropertyModel::PropertyModel(const PropertyRegistration& registration)
     : _descriptor{CheckedPropertyName(registration.name),
-                  QDXCommandsNamespace::SharedText(registration.description),
-                  QDXCommandsNamespace::SharedText(registration.detailedDescription),
+                  QDXCommandsNamespace::SharedText(registration.description.View()),
+                  QDXCommandsNamespace::SharedText(registration.detailedDescription.View()),
                   registration.requirement, registration.inOut},
       _registered(registration)
 {
     // The texts are kept in the descriptor; the views would outlive what they show.
-    _registered.name.clear();
-    _registered.description = std::wstring_view();
-    _registered.detailedDescription = std::wstring_view();
+    _registered.name = std::string_view();
+    _registered.description = QDXCommandsNamespace::RegisteredText();
+    _registered.detailedDescription = QDXCommandsNamespace::RegisteredText();
     if (_registered.setter == nullptr || _registered.getter == nullptr)
     {
         throw std::logic_error("The property " + _descriptor.name + " needs both a setter and a getter.");
@@ -37,25 +38,13 @@ PropertyModel::PropertyModel(const PropertyRegistration& registration)
 
 PropertyModel::PropertyModel(PropertyDescriptor descriptor)
     : _descriptor(std::move(descriptor)),
-      _registered{std::string(), {},      {},      _descriptor.inOut, _descriptor.requirement,
-                  nullptr,       nullptr, nullptr, nullptr,           nullptr,
-                  false,         0}
+      _registered{{},      {},      {},      _descriptor.inOut, _descriptor.requirement,
+                  nullptr, nullptr, nullptr, nullptr,           nullptr,
+                  nullptr, nullptr, 0,       nullptr,           false}
 {
 }
 
 PropertyModel::~PropertyModel() = default;
-
-bool PropertyModel::Agrees(const PropertyRegistration& registration) const
-{
-    return _registered.strongType != nullptr && registration.strongType == _registered.strongType &&
-           registration.setter == _registered.setter && registration.getter == _registered.getter &&
-           registration.exportedSetter == _registered.exportedSetter &&
-           registration.exportedGetter == _registered.exportedGetter &&
-           registration.form == _registered.form && registration.inOut == _descriptor.inOut &&
-           registration.requirement == _descriptor.requirement && registration.name == _descriptor.name &&
-           _descriptor.description.Equals(registration.description) &&
-           _descriptor.detailedDescription.Equals(registration.detailedDescription);
-}
 
 bool PropertyModel::SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                                       const CommandBase* sourceCommand) const
