@@ -41,19 +41,30 @@ public:
     int GetSize() const { return static_cast<int>(_size); }
     ConstIterator Begin() const { return Names(); }
     ConstIterator End() const { return Names() + _size; }
+    /// Whether both name the same arguments in the same order.
+    bool HasSameNames(const ArgumentList& other) const;
 
 private:
-    // A command builds its signatures on every construction: a few names are kept in place, and
-    // only a longer list moves to the heap.
-    static constexpr std::size_t InPlace = 4;
+    // A command builds its signatures on every construction: a few short names are packed in place,
+    // and strings are made only when someone reads the names.
+    static constexpr std::size_t PackedNames = 8;
+    static constexpr std::size_t PackedBytes = 40;
 
-    const std::string* Names() const { return _more.empty() ? _inPlace : _more.data(); }
+    const std::string* Names() const;
     void Append(std::string_view name);
+    void AppendUnpacked(std::string_view name);
+    std::string_view PackedName(std::size_t index, std::size_t& offset) const;
 
-    std::string _inPlace[InPlace];
-    std::vector<std::string> _more;
     std::size_t _size;
     ConversionFunction _conversionFunction;
+    /// The names once they are strings: all of them when the list is not packed, else a copy made for
+    /// reading.
+    mutable std::vector<std::string> _names;
+    mutable bool _named;
+    bool _packed;
+    unsigned char _packedLengths[PackedNames];
+    std::size_t _packedSize;
+    char _packedBytes[PackedBytes];
 };
 
 /// How the arguments of a call meet one signature: they fit, there are too many or too few, or the

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace QDXCommandsNamespace
@@ -9,14 +11,26 @@ namespace QDXCommandsNamespace
 namespace Detail
 {
 
-/// Names are a few bytes long: a loop reads them faster than a call to memcmp.
+/// Names are a few bytes long: comparing them a word at a time is faster than a call to memcmp.
 inline bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
     {
         return false;
     }
-    for (std::size_t index = 0; index < a.size(); ++index)
+    std::size_t index = 0;
+    for (; index + sizeof(std::uint64_t) <= a.size(); index += sizeof(std::uint64_t))
+    {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a.data() + index, sizeof x);
+        std::memcpy(&y, b.data() + index, sizeof y);
+        if (x != y)
+        {
+            return false;
+        }
+    }
+    for (; index < a.size(); ++index)
     {
         if (a[index] != b[index])
         {

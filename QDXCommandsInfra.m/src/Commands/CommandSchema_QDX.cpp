@@ -8,13 +8,6 @@
 namespace
 {
 
-bool SameNames(const ArgumentList& a, const ArgumentList& b)
-{
-    return a.GetSize() == b.GetSize() && std::equal(a.Begin(), a.End(), b.Begin(),
-                                                    [](const std::string& x, const std::string& y)
-                                                    { return QDXCommandsNamespace::Detail::SameName(x, y); });
-}
-
 // The value of the pair with that name, without the exception of EnumInfo::GetValue.
 const EnumInfo::Value* FindValue(const EnumInfo& values, const std::string& name)
 {
@@ -170,7 +163,7 @@ bool CommandSchema::SameStep(const CommandSchema& other, const Step& mine, const
     {
         const ArgumentList& a = _signatures[mine.index];
         const ArgumentList& b = other._signatures[theirs.index];
-        return a.GetConversionFunction() == b.GetConversionFunction() && SameNames(a, b);
+        return a.GetConversionFunction() == b.GetConversionFunction() && a.HasSameNames(b);
     }
     case StepKind::Enumeration:
     {
@@ -208,7 +201,7 @@ bool CommandSchema::NextIsSignature(std::size_t position, const ArgumentList& li
         return false;
     }
     const ArgumentList& signature = _signatures[_steps[position].index];
-    return signature.GetConversionFunction() == function && SameNames(signature, list);
+    return signature.GetConversionFunction() == function && signature.HasSameNames(list);
 }
 
 bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& propertyName,

@@ -119,57 +119,6 @@ SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& r
 
 } // namespace
 
-// ---- ArgumentList
-
-ArgumentList::ArgumentList() : _size(0), _conversionFunction(nullptr) {}
-
-ArgumentList::ArgumentList(std::initializer_list<std::string_view> names) : ArgumentList()
-{
-    for (const std::string_view name : names)
-    {
-        Append(name);
-    }
-}
-
-void ArgumentList::AddArgument(const std::string& name)
-{
-    Append(name);
-}
-
-void ArgumentList::AddArgument(const char* name)
-{
-    Append(name);
-}
-
-void ArgumentList::AddArgument(std::string&& name)
-{
-    if (_size < InPlace)
-    {
-        _inPlace[_size++] = std::move(name);
-        return;
-    }
-    Append(name);
-}
-
-void ArgumentList::Append(std::string_view name)
-{
-    if (_size < InPlace)
-    {
-        _inPlace[_size++].append(name.data(), name.size());
-        return;
-    }
-    if (_more.empty())
-    {
-        _more.reserve(2 * InPlace);
-        for (std::string& inPlace : _inPlace)
-        {
-            _more.push_back(std::move(inPlace));
-        }
-    }
-    _more.emplace_back(name);
-    ++_size;
-}
-
 // ---- ReflectionInfo: the shared schema
 
 /// Handles bound to the record's command, made when someone asks for PropertyBase objects. The typed

@@ -1,0 +1,120 @@
+// ArgumentList_QDX.cpp - One signature of a command: argument names in order and a conversion function.
+#include "ReflectionInfo_QDX.h"
+
+#include "detail/SameName_QDX.h"
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+ArgumentList::ArgumentList()
+    : _size(0), _conversionFunction(nullptr), _named(false), _packed(true), _packedLengths{},
+      _packedSize(0), _packedBytes{}
+{
+}
+
+ArgumentList::ArgumentList(std::initializer_list<std::string_view> names) : ArgumentList()
+{
+    for (const std::string_view name : names)
+    {
+        Append(name);
+    }
+}
+
+void ArgumentList::AddArgument(const std::string& name)
+{
+    Append(name);
+}
+
+void ArgumentList::AddArgument(std::string&& name)
+{
+    Append(name);
+}
+
+void ArgumentList::AddArgument(const char* name)
+{
+    Append(name);
+}
+
+void ArgumentList::Append(std::string_view name)
+{
+    if (!_packed || _named || _size == PackedNames || name.size() > PackedBytes - _packedSize)
+    {
+        AppendUnpacked(name);
+        return;
+    }
+    _packedLengths[_size++] = static_cast<unsigned char>(name.size());
+    // Names are short: a loop copies them faster than a call.
+    for (const char byte : name)
+    {
+        _packedBytes[_packedSize++] = byte;
+    }
+}
+
+void ArgumentList::AppendUnpacked(std::string_view name)
+{
+    if (_packed && _named && _size < PackedNames && name.size() <= PackedBytes - _packedSize)
+    {
+        // Still packed, with strings made for reading: both grow.
+        _packedLengths[_size] = static_cast<unsigned char>(name.size());
+        std::memcpy(_packedBytes + _packedSize, name.data(), name.size());
+        _packedSize += name.size();
+    }
+    else if (_packed)
+    {
+        Names();
+        _packed = false;
+    }
+    _names.emplace_back(name);
+    ++_size;
+}
+
+std::string_view ArgumentList::PackedName(std::size_t index, std::size_t& offset) const
+{
+    const std::string_view name(_packedBytes + offset, _packedLengths[index]);
+    offset += name.size();
+    return name;
+}
+
+const std::string* ArgumentList::Names() const
+{
+    if (_packed && !_named)
+    {
+        _names.reserve(_size);
+        std::size_t offset = 0;
+        for (std::size_t index = 0; index < _size; ++index)
+        {
+            _names.emplace_back(PackedName(index, offset));
+        }
+        _named = true;
+    }
+    return _names.data();
+}
+
+bool ArgumentList::HasSameNames(const ArgumentList& other) const
+{
+    if (_size != other._size)
+    {
+        return false;
+    }
+    if (_packed && other._packed)
+    {
+        // Lengths past the last name stay zero, so all of them compare at once.
+        static_assert(PackedNames == sizeof(std::uint64_t), "The lengths must fill one word.");
+        std::uint64_t lengths = 0;
+        std::uint64_t otherLengths = 0;
+        std::memcpy(&lengths, _packedLengths, sizeof lengths);
+        std::memcpy(&otherLengths, other._packedLengths, sizeof otherLengths);
+        return lengths == otherLengths && QDXCommandsNamespace::Detail::SameName(
+                                              std::string_view(_packedBytes, _packedSize),
+                                              std::string_view(other._packedBytes, other._packedSize));
+    }
+    for (ConstIterator mine = Begin(), theirs = other.Begin(); mine != End(); ++mine, ++theirs)
+    {
+        if (!QDXCommandsNamespace::Detail::SameName(*mine, *theirs))
+        {
+            return false;
+        }
+    }
+    return true;
+}
