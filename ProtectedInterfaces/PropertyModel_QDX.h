@@ -8,6 +8,7 @@
 #include "detail/RegisteredText_QDX.h"
 #include "detail/SameName_QDX.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -79,12 +80,17 @@ public:
     bool Agrees(const PropertyRegistration& registration) const
     {
         const PropertyRegistration& mine = _registered;
-        return mine.factory != nullptr && registration.factory == mine.factory &&
-               registration.setter == mine.setter && registration.getter == mine.getter &&
-               registration.primitiveSetter == mine.primitiveSetter &&
-               registration.primitiveGetter == mine.primitiveGetter &&
-               registration.objectSetter == mine.objectSetter &&
-               registration.objectGetter == mine.objectGetter && registration.form == mine.form &&
+        // One test for all the identities: most registrations agree.
+        const auto differ = [](auto a, auto b)
+        { return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b); };
+        const std::uintptr_t differences = differ(registration.factory, mine.factory) |
+                                           differ(registration.setter, mine.setter) |
+                                           differ(registration.getter, mine.getter) |
+                                           differ(registration.primitiveSetter, mine.primitiveSetter) |
+                                           differ(registration.primitiveGetter, mine.primitiveGetter) |
+                                           differ(registration.objectSetter, mine.objectSetter) |
+                                           differ(registration.objectGetter, mine.objectGetter);
+        return mine.factory != nullptr && differences == 0 && registration.form == mine.form &&
                registration.inOut == _descriptor.inOut &&
                registration.requirement == _descriptor.requirement &&
                QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name) &&
