@@ -5,6 +5,7 @@
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 #include "detail/RegisteredText_QDX.h"
 #include "detail/SameName_QDX.h"
 
@@ -77,7 +78,7 @@ public:
 
     /// Whether registering again with these arguments would build this same property: texts by value,
     /// accessors and the model's kind by identity.
-    bool Agrees(const PropertyRegistration& registration) const
+    QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration) const
     {
         const PropertyRegistration& mine = _registered;
         // One test for all the identities: most registrations agree.

@@ -54,6 +54,7 @@ private:
     void Append(std::string_view name);
     void AppendUnpacked(std::string_view name);
     std::string_view PackedName(std::size_t index, std::size_t& offset) const;
+    const char* PackedText() const { return reinterpret_cast<const char*>(_packedBytes); }
 
     std::size_t _size;
     ConversionFunction _conversionFunction;
@@ -64,7 +65,8 @@ private:
     bool _packed;
     unsigned char _packedLengths[PackedNames];
     std::size_t _packedSize;
-    char _packedBytes[PackedBytes];
+    /// Only the first _packedSize bytes are ever read.
+    unsigned char _packedBytes[PackedBytes];
 };
 
 /// How the arguments of a call meet one signature: they fit, there are too many or too few, or the

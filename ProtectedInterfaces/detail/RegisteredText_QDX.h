@@ -1,6 +1,8 @@
 // RegisteredText_QDX.h - A description handed to a registration, measured only when it must be.
 #pragma once
 
+#include "detail/AlwaysInline_QDX.h"
+
 #include <cstddef>
 #include <cwchar>
 #include <string>
@@ -43,7 +45,7 @@ public:
 
     /// Whether a text of that size, free of null characters or not, is this text exactly when their
     /// characters agree; otherwise only the measured view tells.
-    bool ComparesBySize(std::size_t size, bool freeOfNullCharacters) const
+    QDX_ALWAYS_INLINE bool ComparesBySize(std::size_t size, bool freeOfNullCharacters) const
     {
         return _size == size && (!_bounded || (freeOfNullCharacters && _data[size] == L'\0'));
     }

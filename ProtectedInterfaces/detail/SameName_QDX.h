@@ -1,6 +1,8 @@
 // SameName_QDX.h - Byte-wise equality of two short names, without a call.
 #pragma once
 
+#include "detail/AlwaysInline_QDX.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,7 +14,7 @@ namespace Detail
 {
 
 /// Names are a few bytes long: comparing them a word at a time is faster than a call to memcmp.
-inline bool SameName(std::string_view a, std::string_view b)
+QDX_ALWAYS_INLINE bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
     {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 #include "detail/RegisteredText_QDX.h"
 
 #include <cstddef>
@@ -36,7 +37,7 @@ public:
         return text.size() == _text->size() &&
                (text.empty() || std::wmemcmp(text.data(), _text->data(), text.size()) == 0);
     }
-    bool Equals(const RegisteredText& text) const
+    QDX_ALWAYS_INLINE bool Equals(const RegisteredText& text) const
     {
         const std::size_t size = _text->size();
         if (text.ComparesBySize(size, _freeOfNullCharacters))

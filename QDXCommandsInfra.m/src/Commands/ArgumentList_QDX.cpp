@@ -7,9 +7,10 @@
 #include <cstring>
 #include <utility>
 
+// Only the bytes in use are ever read, so the others are left as they are.
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init)
 ArgumentList::ArgumentList()
-    : _size(0), _conversionFunction(nullptr), _named(false), _packed(true), _packedLengths{},
-      _packedSize(0), _packedBytes{}
+    : _size(0), _conversionFunction(nullptr), _named(false), _packed(true), _packedLengths{}, _packedSize(0)
 {
 }
 
@@ -47,7 +48,7 @@ void ArgumentList::Append(std::string_view name)
     // Names are short: a loop copies them faster than a call.
     for (const char byte : name)
     {
-        _packedBytes[_packedSize++] = byte;
+        _packedBytes[_packedSize++] = static_cast<unsigned char>(byte);
     }
 }
 
@@ -71,7 +72,7 @@ void ArgumentList::AppendUnpacked(std::string_view name)
 
 std::string_view ArgumentList::PackedName(std::size_t index, std::size_t& offset) const
 {
-    const std::string_view name(_packedBytes + offset, _packedLengths[index]);
+    const std::string_view name(PackedText() + offset, _packedLengths[index]);
     offset += name.size();
     return name;
 }
@@ -106,8 +107,8 @@ bool ArgumentList::HasSameNames(const ArgumentList& other) const
         std::memcpy(&lengths, _packedLengths, sizeof lengths);
         std::memcpy(&otherLengths, other._packedLengths, sizeof otherLengths);
         return lengths == otherLengths && QDXCommandsNamespace::Detail::SameName(
-                                              std::string_view(_packedBytes, _packedSize),
-                                              std::string_view(other._packedBytes, other._packedSize));
+                                              std::string_view(PackedText(), _packedSize),
+                                              std::string_view(other.PackedText(), other._packedSize));
     }
     for (ConstIterator mine = Begin(), theirs = other.Begin(); mine != End(); ++mine, ++theirs)
     {

@@ -18,6 +18,13 @@
 #include <string>
 #include <utility>
 
+// Kept out of the registrations that agree with the shared schema, so that they stay short.
+#if defined(_MSC_VER)
+#define QDX_COLD_PATH __declspec(noinline)
+#else
+#define QDX_COLD_PATH __attribute__((noinline, cold))
+#endif
+
 namespace
 {
 
@@ -293,7 +300,7 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
     return ReplayOnAnotherVariant(agrees);
 }
 
-template <class Agrees> bool ReflectionInfo::ReplayOnAnotherVariant(Agrees agrees)
+template <class Agrees> QDX_COLD_PATH bool ReflectionInfo::ReplayOnAnotherVariant(Agrees agrees)
 {
     // Another variant that was built the same way so far may take this registration.
     if (!_handles)
