@@ -135,8 +135,9 @@ protected:
                           typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                           typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
-                          getter, nullptr, nullptr, exportedSetter, exportedGetter, ExportForm::Object);
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                                           ExportForm::Object));
     }
 
     /// The same with the exported accessors of a type that travels by value.
@@ -149,8 +150,9 @@ protected:
                           typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                           typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
-                          getter, exportedSetter, exportedGetter, nullptr, nullptr, ExportForm::Primitive);
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                                           ExportForm::Primitive));
     }
 
     /// The same without exported accessors, for a strong type of either kind.
@@ -161,8 +163,9 @@ protected:
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement, setter,
-                          getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+        AddProperty<S>(
+            PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None));
     }
 
     /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
@@ -174,8 +177,10 @@ protected:
                              typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                              typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          nullptr, nullptr, exportedSetter, exportedGetter, ExportForm::Object, true);
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                                           ExportForm::Object),
+                       false, true);
     }
 
     /// The same with the exported accessors of a type that travels by value.
@@ -186,8 +191,10 @@ protected:
                              typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                              typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          exportedSetter, exportedGetter, nullptr, nullptr, ExportForm::Primitive, true);
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                                           ExportForm::Primitive),
+                       false, true);
     }
 
     /// The same without exported accessors.
@@ -196,8 +203,10 @@ protected:
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          nullptr, nullptr, nullptr, nullptr, ExportForm::None, true);
+        AddProperty<S>(
+            ReturnValueTexts(description, detailedDescription), Out, Required,
+            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None), false,
+            true);
     }
 
     /// The short forms: a property kept in a data member of the command, or reached through a getter
@@ -222,14 +231,8 @@ protected:
     void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
                         PropertyBase::ArgRequirement requirement, RegisteredText detailedDescription = {})
     {
-        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
-        Accessors::template PassExportedPair<S>(
-            [&](auto exportedSetter, auto exportedGetter)
-            {
-                RegisterProperty<typename Accessors::ValueType, S>(
-                    name, description, detailedDescription, inOut, requirement, &Accessors::Set,
-                    &Accessors::Get, exportedSetter, exportedGetter);
-            });
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       MemberAccessorSet<S, Members...>(), true);
     }
 
     /// An optional property; named in no signature, it is set and read through an options object.
@@ -257,14 +260,8 @@ protected:
     template <class S, auto... Members>
     void RegisterReturnMember(RegisteredText description, RegisteredText detailedDescription = {})
     {
-        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
-        Accessors::template PassExportedPair<S>(
-            [&](auto exportedSetter, auto exportedGetter)
-            {
-                RegisterReturnValue<typename Accessors::ValueType, S>(description, detailedDescription,
-                                                                      &Accessors::Set, &Accessors::Get,
-                                                                      exportedSetter, exportedGetter);
-            });
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       MemberAccessorSet<S, Members...>(), true, true);
     }
 
     /// Prints through the application services; without them the text is dropped, or with contract
@@ -304,33 +301,49 @@ private:
     void CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                          bool isReturnValue) const;
 
+    template <class T, class S>
+    static PropertyAccessorSet
+    AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
+                  typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
+                  typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
+                  typename PropertyAccessors<T>::ObjectSetter objectSetter,
+                  typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form)
+    {
+        return PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
+                                   reinterpret_cast<QDXFunctionPointer>(setter),
+                                   reinterpret_cast<QDXFunctionPointer>(getter),
+                                   reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+                                   reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+                                   reinterpret_cast<QDXFunctionPointer>(objectSetter),
+                                   reinterpret_cast<QDXFunctionPointer>(objectGetter),
+                                   static_cast<int>(form)};
+    }
+
+    /// The accessors of a property named by members are the same on every construction: they are made
+    /// once, with the exported pair of the kind that the strong type takes.
+    template <class S, auto... Members> static const PropertyAccessorSet& MemberAccessorSet()
+    {
+        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
+        using T = typename Accessors::ValueType;
+        static const PropertyAccessorSet accessors =
+            QDXCommandsNamespace::TravelsByValue<S>()
+                ? AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, &Accessors::SetByValue,
+                                      &Accessors::GetByValue, nullptr, nullptr, ExportForm::Primitive)
+                : AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, nullptr, nullptr,
+                                      &Accessors::SetObject, &Accessors::GetObjectCopy, ExportForm::Object);
+        return accessors;
+    }
+
     // Every property registration ends here. One that agrees with the class's shared schema is only
     // compared with it; any other is checked and builds a property model.
-    template <class T, class S>
+    template <class S>
     void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
-                     PropertyBase::ArgRequirement requirement, typename PropertyAccessors<T>::Setter setter,
-                     typename PropertyAccessors<T>::Getter getter,
-                     typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
-                     typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
-                     typename PropertyAccessors<T>::ObjectSetter objectSetter,
-                     typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form,
-                     bool isReturnValue = false)
+                     PropertyBase::ArgRequirement requirement, const PropertyAccessorSet& accessors,
+                     bool staticAccessors = false, bool isReturnValue = false)
     {
-        PropertyRegistration registration{texts.name,
-                                          texts.description,
-                                          texts.detailedDescription,
-                                          inOut,
-                                          requirement,
-                                          &TypedPropertyModel<T, S>::Make,
-                                          reinterpret_cast<QDXFunctionPointer>(setter),
-                                          reinterpret_cast<QDXFunctionPointer>(getter),
-                                          reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
-                                          reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
-                                          reinterpret_cast<QDXFunctionPointer>(objectSetter),
-                                          reinterpret_cast<QDXFunctionPointer>(objectGetter),
-                                          static_cast<int>(form),
-                                          nullptr,
-                                          false};
+        PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
+                                          inOut,           requirement,       &accessors,
+                                          staticAccessors, nullptr,           false};
         if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
             const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();

@@ -24,16 +24,9 @@ struct PropertyRegistration;
 /// Builds the model of one value type and strong type; its address tells those apart.
 using PropertyModelFactory = std::shared_ptr<const PropertyModel> (*)(const PropertyRegistration&);
 
-/// The arguments of one property registration, with the accessors in their untyped form. A
-/// registration that meets a cached model is compared with it as given; the strong type is asked only
-/// when a model is built.
-struct PropertyRegistration
+/// The accessors of one property registration in their untyped form, and the kind of model they make.
+struct PropertyAccessorSet
 {
-    std::string_view name;
-    QDXCommandsNamespace::RegisteredText description;
-    QDXCommandsNamespace::RegisteredText detailedDescription;
-    PropertyBase::InOutType inOut;
-    PropertyBase::ArgRequirement requirement;
     /// Null for a model that no registration can meet again.
     PropertyModelFactory factory;
     QDXFunctionPointer setter;
@@ -45,6 +38,21 @@ struct PropertyRegistration
     QDXFunctionPointer objectGetter;
     /// Which registration form was used; it decides whether the exported pair is of the right kind.
     int form;
+};
+
+/// The arguments of one property registration. A registration that meets a cached model is compared
+/// with it as given; the strong type is asked only when a model is built.
+struct PropertyRegistration
+{
+    std::string_view name;
+    QDXCommandsNamespace::RegisteredText description;
+    QDXCommandsNamespace::RegisteredText detailedDescription;
+    PropertyBase::InOutType inOut;
+    PropertyBase::ArgRequirement requirement;
+    const PropertyAccessorSet* accessors;
+    /// Whether the set has static storage and is never changed, as the short registration forms make
+    /// it: a later registration that hands over the same set agrees on every accessor.
+    bool staticAccessors;
     /// Set when the model is built.
     const QDXCommandsNamespace::StrongTypeBase* strongType;
     bool isESPrimitive;
@@ -80,19 +88,12 @@ public:
     /// accessors and the model's kind by identity.
     QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration) const
     {
-        const PropertyRegistration& mine = _registered;
-        // One test for all the identities: most registrations agree.
-        const auto differ = [](auto a, auto b)
-        { return reinterpret_cast<std::uintptr_t>(a) ^ reinterpret_cast<std::uintptr_t>(b); };
-        const std::uintptr_t differences = differ(registration.factory, mine.factory) |
-                                           differ(registration.setter, mine.setter) |
-                                           differ(registration.getter, mine.getter) |
-                                           differ(registration.primitiveSetter, mine.primitiveSetter) |
-                                           differ(registration.primitiveGetter, mine.primitiveGetter) |
-                                           differ(registration.objectSetter, mine.objectSetter) |
-                                           differ(registration.objectGetter, mine.objectGetter);
-        return mine.factory != nullptr && differences == 0 && registration.form == mine.form &&
-               registration.inOut == _descriptor.inOut &&
+        if (_accessors.factory == nullptr || (registration.accessors != _staticAccessors &&
+                                              !SameAccessors(*registration.accessors, _accessors)))
+        {
+            return false;
+        }
+        return registration.inOut == _descriptor.inOut &&
                registration.requirement == _descriptor.requirement &&
                QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name) &&
                _descriptor.description.Equals(registration.description) &&
@@ -100,6 +101,16 @@ public:
     }
     /// Whether the other was built from the same arguments.
     bool SameAs(const PropertyModel& other) const;
+    /// All the identities in one test: most registrations agree.
+    QDX_ALWAYS_INLINE static bool SameAccessors(const PropertyAccessorSet& a, const PropertyAccessorSet& b)
+    {
+        const auto differ = [](auto x, auto y)
+        { return reinterpret_cast<std::uintptr_t>(x) ^ reinterpret_cast<std::uintptr_t>(y); };
+        return (differ(a.factory, b.factory) | differ(a.setter, b.setter) | differ(a.getter, b.getter) |
+                differ(a.primitiveSetter, b.primitiveSetter) | differ(a.primitiveGetter, b.primitiveGetter) |
+                differ(a.objectSetter, b.objectSetter) | differ(a.objectGetter, b.objectGetter)) == 0 &&
+               a.form == b.form;
+    }
 
     virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
     /// CanBeSetFrom that may keep the extracted value for SetFromKept.
@@ -126,13 +137,13 @@ public:
     virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
     virtual QDXFunctionPointer GetGetterFunctionPointer() const
     {
-        return _registered.isESPrimitive ? _registered.primitiveGetter : _registered.objectGetter;
+        return _isESPrimitive ? _accessors.primitiveGetter : _accessors.objectGetter;
     }
     virtual QDXFunctionPointer GetSetterFunctionPointer() const
     {
-        return _registered.isESPrimitive ? _registered.primitiveSetter : _registered.objectSetter;
+        return _isESPrimitive ? _accessors.primitiveSetter : _accessors.objectSetter;
     }
-    virtual bool IsESPrimitive() const { return _registered.isESPrimitive; }
+    virtual bool IsESPrimitive() const { return _isESPrimitive; }
     /// The handle a model was made from, when it was registered as a ready handle; else null.
     virtual const PropertyBase* ReadyHandle() const { return nullptr; }
 
@@ -142,12 +153,15 @@ protected:
     /// For a property that is not registered through accessors.
     explicit PropertyModel(PropertyDescriptor descriptor);
 
-    const PropertyRegistration& Registered() const { return _registered; }
+    const PropertyAccessorSet& Accessors() const { return _accessors; }
     [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
 
 private:
     PropertyDescriptor _descriptor;
-    PropertyRegistration _registered;
+    PropertyAccessorSet _accessors;
+    /// The set registered, when it is static; else null.
+    const PropertyAccessorSet* _staticAccessors;
+    bool _isESPrimitive;
 };
 
 /// The property model of value type T with strong type S.
@@ -255,10 +269,10 @@ private:
 
     typename PropertyAccessors<T>::Setter Setter() const
     {
-        return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Registered().setter);
+        return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Accessors().setter);
     }
     typename PropertyAccessors<T>::Getter Getter() const
     {
-        return reinterpret_cast<typename PropertyAccessors<T>::Getter>(Registered().getter);
+        return reinterpret_cast<typename PropertyAccessors<T>::Getter>(Accessors().getter);
     }
 };

@@ -263,4 +263,41 @@ TEST(SharedSchema, ALiteralEndsAtItsFirstNullCharacterAlsoWhenTheCachedTextGoesO
     }
 }
 
+/// Registers the same property with one of two setters: each construction hands its accessors over at
+/// the same place, with other ones there every other time.
+class SwitchedSetterCommand : public CommandBase
+{
+public:
+    explicit SwitchedSetterCommand(bool intoFirst)
+    {
+        RegisterCommandInfo("switched", L"Stores its argument in one of two members.");
+        RegisterProperty<int, IntType>(
+            "value", L"The value.", EMPTY_DETAILED_DESCRIPTION, In, Required,
+            intoFirst ? &SetFirst : &SetSecond, [](const CommandBase*) { return 0; }, nullptr, nullptr);
+        RegisterArgList(ArgumentList{"value"}, nullptr);
+    }
+    int first = 0;
+    int second = 0;
+
+private:
+    static void SetFirst(CommandBase* c, const int& v) { static_cast<SwitchedSetterCommand*>(c)->first = v; }
+    static void SetSecond(CommandBase* c, const int& v)
+    {
+        static_cast<SwitchedSetterCommand*>(c)->second = v;
+    }
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(SwitchedSetterCommand); }
+};
+
+TEST(SharedSchema, AccessorsThatChangeBetweenConstructionsAreSeen)
+{
+    for (const bool intoFirst : {true, false, false, true, false})
+    {
+        SwitchedSetterCommand command(intoFirst);
+        command.InitializeFrom({Int(7)});
+        EXPECT_EQ(command.first, intoFirst ? 7 : 0) << (intoFirst ? "into the first" : "into the second");
+        EXPECT_EQ(command.second, intoFirst ? 0 : 7) << (intoFirst ? "into the first" : "into the second");
+    }
+}
+
 } // namespace

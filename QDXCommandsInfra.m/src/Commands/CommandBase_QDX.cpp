@@ -216,9 +216,9 @@ void CommandBase::Register(const PropertyBase& property)
 
 void CommandBase::AddModel(const PropertyRegistration& registration, bool isReturnValue)
 {
-    CheckExportForm(static_cast<ExportForm>(registration.form), registration.isESPrimitive, registration.name,
-                    isReturnValue);
-    _reflectionInfo.RegisterModel(registration.factory(registration), isReturnValue);
+    CheckExportForm(static_cast<ExportForm>(registration.accessors->form), registration.isESPrimitive,
+                    registration.name, isReturnValue);
+    _reflectionInfo.RegisterModel(registration.accessors->factory(registration), isReturnValue);
 }
 
 void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,

@@ -24,23 +24,18 @@ PropertyModel::PropertyModel(const PropertyRegistration& registration)
                   QDXCommandsNamespace::SharedText(registration.description.View()),
                   QDXCommandsNamespace::SharedText(registration.detailedDescription.View()),
                   registration.requirement, registration.inOut},
-      _registered(registration)
+      _accessors(*registration.accessors),
+      _staticAccessors(registration.staticAccessors ? registration.accessors : nullptr),
+      _isESPrimitive(registration.isESPrimitive)
 {
-    // The texts are kept in the descriptor; the views would outlive what they show.
-    _registered.name = std::string_view();
-    _registered.description = QDXCommandsNamespace::RegisteredText();
-    _registered.detailedDescription = QDXCommandsNamespace::RegisteredText();
-    if (_registered.setter == nullptr || _registered.getter == nullptr)
+    if (_accessors.setter == nullptr || _accessors.getter == nullptr)
     {
         throw std::logic_error("The property " + _descriptor.name + " needs both a setter and a getter.");
     }
 }
 
 PropertyModel::PropertyModel(PropertyDescriptor descriptor)
-    : _descriptor(std::move(descriptor)),
-      _registered{{},      {},      {},      _descriptor.inOut, _descriptor.requirement,
-                  nullptr, nullptr, nullptr, nullptr,           nullptr,
-                  nullptr, nullptr, 0,       nullptr,           false}
+    : _descriptor(std::move(descriptor)), _accessors{}, _staticAccessors(nullptr), _isESPrimitive(false)
 {
 }
 
@@ -60,10 +55,15 @@ bool PropertyModel::SameAs(const PropertyModel& other) const
     {
         return true;
     }
-    PropertyRegistration registration = other._registered;
-    registration.name = other._descriptor.name;
-    registration.description = other._descriptor.description.Get();
-    registration.detailedDescription = other._descriptor.detailedDescription.Get();
+    const PropertyRegistration registration{other._descriptor.name,
+                                            other._descriptor.description.Get(),
+                                            other._descriptor.detailedDescription.Get(),
+                                            other._descriptor.inOut,
+                                            other._descriptor.requirement,
+                                            &other._accessors,
+                                            false,
+                                            nullptr,
+                                            other._isESPrimitive};
     return Agrees(registration);
 }
 
