@@ -5,9 +5,12 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/SameName_QDX.h"
 #include "detail/SharedText_QDX.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -42,17 +45,36 @@ public:
     ConstIterator Begin() const { return Names(); }
     ConstIterator End() const { return Names() + _size; }
     /// Whether both name the same arguments in the same order.
-    bool HasSameNames(const ArgumentList& other) const;
+    bool HasSameNames(const ArgumentList& other) const
+    {
+        if (_size != other._size)
+        {
+            return false;
+        }
+        if (_packed && other._packed)
+        {
+            // Lengths past the last name stay zero, so all of them compare at once.
+            std::uint64_t lengths = 0;
+            std::uint64_t otherLengths = 0;
+            std::memcpy(&lengths, _packedLengths, sizeof lengths);
+            std::memcpy(&otherLengths, other._packedLengths, sizeof otherLengths);
+            return lengths == otherLengths && QDXCommandsNamespace::Detail::SameName(
+                                                  std::string_view(PackedText(), _packedSize),
+                                                  std::string_view(other.PackedText(), other._packedSize));
+        }
+        return HaveSameStrings(other);
+    }
 
 private:
     // A command builds its signatures on every construction: a few short names are packed in place,
     // and strings are made only when someone reads the names.
-    static constexpr std::size_t PackedNames = 8;
+    static constexpr std::size_t PackedNames = sizeof(std::uint64_t);
     static constexpr std::size_t PackedBytes = 40;
 
     const std::string* Names() const;
     void Append(std::string_view name);
     void AppendUnpacked(std::string_view name);
+    bool HaveSameStrings(const ArgumentList& other) const;
     std::string_view PackedName(std::size_t index, std::size_t& offset) const;
     const char* PackedText() const { return reinterpret_cast<const char*>(_packedBytes); }
 

@@ -16,10 +16,30 @@ ArgumentList::ArgumentList()
 
 ArgumentList::ArgumentList(std::initializer_list<std::string_view> names) : ArgumentList()
 {
+    // A list of literals is the common case: its names are packed in one pass.
+    std::size_t bytes = 0;
     for (const std::string_view name : names)
     {
-        Append(name);
+        bytes += name.size();
     }
+    if (names.size() > PackedNames || bytes > PackedBytes)
+    {
+        for (const std::string_view name : names)
+        {
+            Append(name);
+        }
+        return;
+    }
+    unsigned char* packed = _packedBytes;
+    for (const std::string_view name : names)
+    {
+        _packedLengths[_size++] = static_cast<unsigned char>(name.size());
+        for (const char byte : name)
+        {
+            *packed++ = static_cast<unsigned char>(byte);
+        }
+    }
+    _packedSize = bytes;
 }
 
 void ArgumentList::AddArgument(const std::string& name)
@@ -92,24 +112,8 @@ const std::string* ArgumentList::Names() const
     return _names.data();
 }
 
-bool ArgumentList::HasSameNames(const ArgumentList& other) const
+bool ArgumentList::HaveSameStrings(const ArgumentList& other) const
 {
-    if (_size != other._size)
-    {
-        return false;
-    }
-    if (_packed && other._packed)
-    {
-        // Lengths past the last name stay zero, so all of them compare at once.
-        static_assert(PackedNames == sizeof(std::uint64_t), "The lengths must fill one word.");
-        std::uint64_t lengths = 0;
-        std::uint64_t otherLengths = 0;
-        std::memcpy(&lengths, _packedLengths, sizeof lengths);
-        std::memcpy(&otherLengths, other._packedLengths, sizeof otherLengths);
-        return lengths == otherLengths && QDXCommandsNamespace::Detail::SameName(
-                                              std::string_view(PackedText(), _packedSize),
-                                              std::string_view(other.PackedText(), other._packedSize));
-    }
     for (ConstIterator mine = Begin(), theirs = other.Begin(); mine != End(); ++mine, ++theirs)
     {
         if (!QDXCommandsNamespace::Detail::SameName(*mine, *theirs))

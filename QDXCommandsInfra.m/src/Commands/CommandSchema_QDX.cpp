@@ -193,17 +193,6 @@ bool CommandSchema::SamePrefix(const CommandSchema& other, std::size_t count) co
     return true;
 }
 
-bool CommandSchema::NextIsSignature(std::size_t position, const ArgumentList& list,
-                                    ArgumentList::ConversionFunction function) const
-{
-    if (position >= _steps.size() || _steps[position].kind != StepKind::Signature)
-    {
-        return false;
-    }
-    const ArgumentList& signature = _signatures[_steps[position].index];
-    return signature.GetConversionFunction() == function && signature.HasSameNames(list);
-}
-
 bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& propertyName,
                                       const EnumInfo& values, const std::vector<std::string>* subset) const
 {

@@ -82,7 +82,15 @@ public:
                _registered[_steps[position].index]->Agrees(registration);
     }
     bool NextIsSignature(std::size_t position, const ArgumentList& list,
-                         ArgumentList::ConversionFunction function) const;
+                         ArgumentList::ConversionFunction function) const
+    {
+        if (position >= _steps.size() || _steps[position].kind != StepKind::Signature)
+        {
+            return false;
+        }
+        const ArgumentList& signature = _signatures[_steps[position].index];
+        return signature.GetConversionFunction() == function && signature.HasSameNames(list);
+    }
     bool NextIsEnumeration(std::size_t position, const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset) const;
 
