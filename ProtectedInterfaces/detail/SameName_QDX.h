@@ -32,12 +32,35 @@ QDX_ALWAYS_INLINE bool SameName(std::string_view a, std::string_view b)
             return false;
         }
     }
-    for (; index < a.size(); ++index)
+    // The rest, shorter than a word, in at most three pieces.
+    const std::size_t rest = a.size() - index;
+    if ((rest & 4U) != 0)
     {
-        if (a[index] != b[index])
+        std::uint32_t x = 0;
+        std::uint32_t y = 0;
+        std::memcpy(&x, a.data() + index, sizeof x);
+        std::memcpy(&y, b.data() + index, sizeof y);
+        if (x != y)
         {
             return false;
         }
+        index += sizeof x;
+    }
+    if ((rest & 2U) != 0)
+    {
+        std::uint16_t x = 0;
+        std::uint16_t y = 0;
+        std::memcpy(&x, a.data() + index, sizeof x);
+        std::memcpy(&y, b.data() + index, sizeof y);
+        if (x != y)
+        {
+            return false;
+        }
+        index += sizeof x;
+    }
+    if ((rest & 1U) != 0 && a[index] != b[index])
+    {
+        return false;
     }
     return true;
 }
