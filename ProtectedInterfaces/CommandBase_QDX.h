@@ -116,8 +116,14 @@ protected:
     {
         RegisterInfo(name, description, detailedDescriptionFunction);
     }
-    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
-    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
+    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
+    {
+        _reflectionInfo.RegisterArgList(list, conversionFunction);
+    }
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
+    {
+        _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+    }
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
     /// selects and orders the values published.
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);
@@ -296,7 +302,13 @@ private:
         return PropertyTexts{"returnValue", description, detailedDescription};
     }
     void RegisterInfo(std::string_view name, RegisteredText description,
-                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
+        {
+            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+        }
+    }
     /// Throws when the exported accessors given are of the other kind than the strong type's.
     void CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                          bool isReturnValue) const;

@@ -32,9 +32,15 @@ public:
     using ConversionFunction = void (*)(CommandBase*);
     using ConstIterator = const std::string*;
 
-    ArgumentList();
+    ArgumentList() = default;
     /// Literals are read in place: ArgumentList{"a", "b"} builds no string to copy from.
-    ArgumentList(std::initializer_list<std::string_view> names);
+    ArgumentList(std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names)
+        {
+            Append(name);
+        }
+    }
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
@@ -72,21 +78,34 @@ private:
     static constexpr std::size_t PackedBytes = 40;
 
     const std::string* Names() const;
-    void Append(std::string_view name);
+    void Append(std::string_view name)
+    {
+        if (!_packed || _named || _size == PackedNames || name.size() > PackedBytes - _packedSize)
+        {
+            AppendUnpacked(name);
+            return;
+        }
+        _packedLengths[_size++] = static_cast<unsigned char>(name.size());
+        // Names are short: a loop copies them faster than a call.
+        for (const char byte : name)
+        {
+            _packedBytes[_packedSize++] = static_cast<unsigned char>(byte);
+        }
+    }
     void AppendUnpacked(std::string_view name);
     bool HaveSameStrings(const ArgumentList& other) const;
     std::string_view PackedName(std::size_t index, std::size_t& offset) const;
     const char* PackedText() const { return reinterpret_cast<const char*>(_packedBytes); }
 
-    std::size_t _size;
-    ConversionFunction _conversionFunction;
+    std::size_t _size = 0;
+    ConversionFunction _conversionFunction = nullptr;
     /// The names once they are strings: all of them when the list is not packed, else a copy made for
     /// reading.
     mutable std::vector<std::string> _names;
-    mutable bool _named;
-    bool _packed;
-    unsigned char _packedLengths[PackedNames];
-    std::size_t _packedSize;
+    mutable bool _named = false;
+    bool _packed = true;
+    unsigned char _packedLengths[PackedNames] = {};
+    std::size_t _packedSize = 0;
     /// Only the first _packedSize bytes are ever read.
     unsigned char _packedBytes[PackedBytes];
 };

@@ -190,25 +190,6 @@ void CommandBase::RegisterCommandInfo(std::string name, RegisteredText descripti
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
-void CommandBase::RegisterInfo(std::string_view name, RegisteredText description,
-                               ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-{
-    if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
-    {
-        _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
-    }
-}
-
-void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
-{
-    GetReflectionInfo().RegisterArgList(list, conversionFunction);
-}
-
-void CommandBase::RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
-{
-    GetReflectionInfo().RegisterArgList(std::move(list), conversionFunction);
-}
-
 void CommandBase::Register(const PropertyBase& property)
 {
     GetReflectionInfo().Register(property);
