@@ -103,9 +103,17 @@ public:
     static void DestructCommandObject(CommandBase* command);
 
 protected:
-    void RegisterCommandInfo(std::string name, RegisteredText description);
+    // NOLINTBEGIN(performance-unnecessary-value-param): the API takes the name by value.
+    void RegisterCommandInfo(std::string name, RegisteredText description)
+    {
+        RegisterInfo(name, description, nullptr);
+    }
     void RegisterCommandInfo(std::string name, RegisteredText description,
-                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        RegisterInfo(name, description, detailedDescriptionFunction);
+    }
+    // NOLINTEND(performance-unnecessary-value-param)
     /// The same for a name that needs no string of its own, such as a literal.
     void RegisterCommandInfo(const char* name, RegisteredText description)
     {

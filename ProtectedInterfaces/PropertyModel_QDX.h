@@ -86,7 +86,8 @@ public:
 
     /// Whether registering again with these arguments would build this same property: texts by value,
     /// accessors and the model's kind by identity.
-    QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration) const
+    /// A return value's name is always "returnValue", so a registration of one need not compare it.
+    QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration, bool isReturnValue = false) const
     {
         if (_accessors.factory == nullptr || (registration.accessors != _staticAccessors &&
                                               !SameAccessors(*registration.accessors, _accessors)))
@@ -95,7 +96,8 @@ public:
         }
         return registration.inOut == _descriptor.inOut &&
                registration.requirement == _descriptor.requirement &&
-               QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name) &&
+               (isReturnValue ||
+                QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name)) &&
                _descriptor.description.Equals(registration.description) &&
                _descriptor.detailedDescription.Equals(registration.detailedDescription);
     }

@@ -177,19 +177,6 @@ IQDXViewServices* CommandBase::GetActiveView()
 
 // ---- Registration
 
-// NOLINTBEGIN(performance-unnecessary-value-param): the API takes the name by value.
-void CommandBase::RegisterCommandInfo(std::string name, RegisteredText description)
-{
-    RegisterInfo(name, description, nullptr);
-}
-
-void CommandBase::RegisterCommandInfo(std::string name, RegisteredText description,
-                                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-{
-    RegisterInfo(name, description, detailedDescriptionFunction);
-}
-// NOLINTEND(performance-unnecessary-value-param)
-
 void CommandBase::Register(const PropertyBase& property)
 {
     GetReflectionInfo().Register(property);

@@ -79,7 +79,7 @@ public:
     {
         const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
         return position < _steps.size() && _steps[position].kind == kind &&
-               _registered[_steps[position].index]->Agrees(registration);
+               _registered[_steps[position].index]->Agrees(registration, isReturnValue);
     }
     bool NextIsSignature(std::size_t position, const ArgumentList& list,
                          ArgumentList::ConversionFunction function) const

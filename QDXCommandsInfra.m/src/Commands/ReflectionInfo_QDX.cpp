@@ -279,10 +279,17 @@ inline const CommandSchema* ReflectionInfo::Expected()
 
 inline void ReflectionInfo::Agreed()
 {
-    if (_replayed++ == 0)
+    if (_replayed++ != 0)
     {
-        QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+        return;
     }
+    // The most used variant stays first without being moved.
+    if (_variants->front() == _schema)
+    {
+        _schema->CountUse();
+        return;
+    }
+    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
 }
 
 template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
