@@ -13,7 +13,18 @@ namespace QDXCommandsNamespace
 namespace Detail
 {
 
-/// Names are a few bytes long: comparing them a word at a time is faster than a call to memcmp.
+/// Whether the sizeof(Piece) bytes at a and b agree.
+template <class Piece> QDX_ALWAYS_INLINE bool SamePiece(const char* a, const char* b)
+{
+    Piece x = 0;
+    Piece y = 0;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
+/// Names are a few bytes long: comparing them a word at a time, and the rest in at most three pieces,
+/// is faster than a call to memcmp.
 QDX_ALWAYS_INLINE bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -23,46 +34,29 @@ QDX_ALWAYS_INLINE bool SameName(std::string_view a, std::string_view b)
     std::size_t index = 0;
     for (; index + sizeof(std::uint64_t) <= a.size(); index += sizeof(std::uint64_t))
     {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a.data() + index, sizeof x);
-        std::memcpy(&y, b.data() + index, sizeof y);
-        if (x != y)
+        if (!SamePiece<std::uint64_t>(a.data() + index, b.data() + index))
         {
             return false;
         }
     }
-    // The rest, shorter than a word, in at most three pieces.
     const std::size_t rest = a.size() - index;
     if ((rest & 4U) != 0)
     {
-        std::uint32_t x = 0;
-        std::uint32_t y = 0;
-        std::memcpy(&x, a.data() + index, sizeof x);
-        std::memcpy(&y, b.data() + index, sizeof y);
-        if (x != y)
+        if (!SamePiece<std::uint32_t>(a.data() + index, b.data() + index))
         {
             return false;
         }
-        index += sizeof x;
+        index += sizeof(std::uint32_t);
     }
     if ((rest & 2U) != 0)
     {
-        std::uint16_t x = 0;
-        std::uint16_t y = 0;
-        std::memcpy(&x, a.data() + index, sizeof x);
-        std::memcpy(&y, b.data() + index, sizeof y);
-        if (x != y)
+        if (!SamePiece<std::uint16_t>(a.data() + index, b.data() + index))
         {
             return false;
         }
-        index += sizeof x;
+        index += sizeof(std::uint16_t);
     }
-    if ((rest & 1U) != 0 && a[index] != b[index])
-    {
-        return false;
-    }
-    return true;
+    return (rest & 1U) == 0 || a[index] == b[index];
 }
 
 } // namespace Detail
