@@ -33,6 +33,12 @@ public:
     using ConstIterator = const std::string*;
 
     ArgumentList() = default;
+    ArgumentList(const ArgumentList& other) = default;
+    ArgumentList& operator=(const ArgumentList& other) = default;
+    /// The moved-from list is left empty.
+    ArgumentList(ArgumentList&& other) noexcept;
+    ArgumentList& operator=(ArgumentList&& other) noexcept;
+    ~ArgumentList() = default;
     /// Literals are read in place: ArgumentList{"a", "b"} builds no string to copy from.
     ArgumentList(std::initializer_list<std::string_view> names)
     {

@@ -87,4 +87,23 @@ TEST(ArgumentList, ListsOfLiteralsStringsAndViewsHoldTheSameNames)
     EXPECT_TRUE(fromLiterals.HasSameNames(added));
 }
 
+TEST(ArgumentList, AMovedFromListIsEmptyAndTakesNewNames)
+{
+    for (const bool read : {false, true})
+    {
+        ArgumentList source{"a", "b"};
+        if (read)
+        {
+            NamesOf(source);
+        }
+        const ArgumentList moved = std::move(source);
+        EXPECT_EQ(NamesOf(moved), (std::vector<std::string>{"a", "b"})) << (read ? "read" : "unread");
+        // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is what is tested.
+        EXPECT_EQ(source.GetSize(), 0) << (read ? "read" : "unread");
+        EXPECT_EQ(NamesOf(source), std::vector<std::string>{}) << (read ? "read" : "unread");
+        source.AddArgument("c");
+        EXPECT_EQ(NamesOf(source), std::vector<std::string>{"c"}) << (read ? "read" : "unread");
+    }
+}
+
 } // namespace

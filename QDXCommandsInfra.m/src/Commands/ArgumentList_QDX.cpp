@@ -7,6 +7,29 @@
 #include <cstring>
 #include <utility>
 
+ArgumentList::ArgumentList(ArgumentList&& other) noexcept : ArgumentList()
+{
+    *this = std::move(other);
+}
+
+ArgumentList& ArgumentList::operator=(ArgumentList&& other) noexcept
+{
+    if (this != &other)
+    {
+        _names = std::move(other._names);
+        _size = std::exchange(other._size, 0);
+        _conversionFunction = std::exchange(other._conversionFunction, nullptr);
+        _named = std::exchange(other._named, false);
+        _packed = std::exchange(other._packed, true);
+        std::memcpy(_packedLengths, other._packedLengths, sizeof _packedLengths);
+        std::memset(other._packedLengths, 0, sizeof other._packedLengths);
+        _packedSize = std::exchange(other._packedSize, 0);
+        std::memcpy(_packedBytes, other._packedBytes, _packedSize);
+        other._names.clear();
+    }
+    return *this;
+}
+
 void ArgumentList::AddArgument(const std::string& name)
 {
     Append(name);
