@@ -16,6 +16,7 @@
 
 class CommandBase;
 class CommandSchema;
+class ExtensionTexts;
 class IDocumentationFormatter;
 class PropertyModel;
 struct PropertyRegistration;
@@ -149,6 +150,7 @@ public:
 
 private:
     friend class CommandBase;
+    friend class ExtensionTexts;
     struct Handles;
 
     // A view of the leading part of an argument vector: matching never copies the vector.

@@ -4,17 +4,17 @@
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
+#include "Documentation/ExtensionTexts_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
-#include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StringConversion_QDX.h"
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -22,14 +22,12 @@ namespace
 using QDXCommandsNamespace::WidenBytes;
 
 void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
-                           const ReflectionInfo& reflection)
+                           const ReflectionInfo& reflection, const ExtensionTexts& texts)
 {
     const std::wstring& description = reflection.GetDescription();
     for (auto signature = reflection.BeginArgLists(); signature != reflection.EndArgLists(); ++signature)
     {
-        application.AddExtensionInfo(
-            namePath, ReflectionInfoFormatter::GetArgumentStringsForSignature(signature, reflection),
-            description);
+        application.AddExtensionInfo(namePath, texts.ArgumentStrings(*signature), description);
     }
     if (reflection.ContainsOptionalProperties())
     {
@@ -88,13 +86,14 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
 
     const std::shared_ptr<CommandBase> command = ConstructCommand(extension->first);
     const ReflectionInfo& reflection = command->GetReflectionInfo();
+    const ExtensionTexts texts(reflection);
 
     QDXServiceSetCollectionBase* collection = GetServiceSetCollection();
     IQDXApplicationCoreServices* application =
         collection != nullptr ? collection->QueryServiceSet<IQDXApplicationCoreServices>() : nullptr;
     if (application != nullptr)
     {
-        AnnounceToApplication(*application, namePath, reflection);
+        AnnounceToApplication(*application, namePath, reflection, texts);
     }
     else if (QDXContractChecksOn)
     {
@@ -110,24 +109,21 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
         _pExtensionConstructFunctionMap = new ExtensionConstructFunctionMap();
     }
 
-    const std::wstring fullName = JoinWithDots(namePath);
-    // Each map is searched once: the position found for the check is where the entry goes.
-    const auto help = _pExtensionHelp->lower_bound(fullName);
-    if (help != _pExtensionHelp->end() && help->first == fullName)
+    std::wstring fullName = JoinWithDots(namePath);
+    if (_pExtensionHelp->count(fullName) != 0)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "help"));
     }
-    _pExtensionHelp->emplace_hint(help, fullName,
-                                  ReflectionInfoFormatter::GetExtensionHelpString(reflection, namePath));
+    _pExtensionHelp->try_emplace(fullName, texts.HelpString(fullName));
     if (reflection.ContainsOptionalProperties())
     {
-        (*_pExtensionHelp)[fullName + L".createOptions"] = L"Creates options object for the " +
-                                                           IDocumentationFormatter().CodeElement(fullName) +
-                                                           L" extension.";
+        std::wstring text = L"Creates options object for the ";
+        text += fullName;
+        text += L" extension.";
+        (*_pExtensionHelp)[fullName + L".createOptions"] = std::move(text);
     }
 
-    const auto construct = _pExtensionConstructFunctionMap->lower_bound(fullName);
-    if (construct != _pExtensionConstructFunctionMap->end() && construct->first == fullName)
+    if (_pExtensionConstructFunctionMap->count(fullName) != 0)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
     }
@@ -137,7 +133,7 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
         throw std::logic_error("Attempted to access non-existent construction function by name (" +
                                ConvertFromWStringToString(fullName));
     }
-    _pExtensionConstructFunctionMap->emplace_hint(construct, fullName, ownEntry->second);
+    _pExtensionConstructFunctionMap->emplace(std::move(fullName), ownEntry->second);
 }
 
 std::wstring QDXStrongModule::FindExtensionHelpString(const std::wstring& fullName)
