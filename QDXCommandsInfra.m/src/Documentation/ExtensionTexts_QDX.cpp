@@ -1,138 +1,75 @@
 // ExtensionTexts_QDX.cpp - The argument strings and the help text of one command, read from its schema.
 #include "Documentation/ExtensionTexts_QDX.h"
 
-#include "ByteWidening_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 #include "EnumInfo_QDX.h"
 #include "IDocumentationFormatter_QDX.h"
 
 #include <algorithm>
-#include <utility>
 
-using QDXCommandsNamespace::AppendWidenedBytes;
+using QDXCommandsNamespace::Internal::AppendExactly;
+using QDXCommandsNamespace::Internal::Put;
 
 namespace
 {
 
-// Literals by their known length: the text is written piece by piece, and most pieces are literals.
-template <std::size_t N> void Put(std::wstring& text, const wchar_t (&literal)[N])
+std::string TypeDocName(const PropertyModel& property)
 {
-    text.append(literal, N - 1);
+    return property.GetStrongTypeInstance().GetDocName(false);
 }
 
-const wchar_t Indent[] = L"  ";
-
-void AppendTypeDocName(std::wstring& text, const PropertyModel& property)
+template <class Sink>
+void WriteEnumerationHelp(Sink& sink, const EnumInfo& enumeration, const std::wstring& qualifiedName,
+                          const std::wstring& description)
 {
-    AppendWidenedBytes(text, property.GetStrongTypeInstance().GetDocName(false));
-}
-
-void AppendPropertyHelp(std::wstring& text, const PropertyModel& property)
-{
-    const PropertyDescriptor& descriptor = property.Descriptor();
-    AppendPropertyHelpLine(text, descriptor.name, property.GetStrongTypeInstance().GetDocName(false),
-                           descriptor.inOut == PropertyBase::In || descriptor.inOut == PropertyBase::InOut,
-                           property.IsOutOrInOut(), descriptor.description.Get(),
-                           descriptor.detailedDescription.Get());
-}
-
-void AppendEnumerationHelp(std::wstring& text, const EnumInfo& enumeration, const std::wstring& qualifiedName)
-{
-    Put(text, Indent);
-    text += qualifiedName;
-    text += L'.';
-    AppendWidenedBytes(text, enumeration.GetName());
-    const std::wstring description = enumeration.GetDescription();
+    Put(sink, L"  ");
+    Put(sink, qualifiedName);
+    sink.Put(L'.');
+    sink.PutWidened(enumeration.GetName());
     if (!description.empty())
     {
-        Put(text, L" - ");
-        text += description;
+        Put(sink, L" - ");
+        Put(sink, description);
     }
-    text += L'\n';
-    Put(text, Indent);
-    Put(text, Indent);
-    Put(text, L"Values: ");
+    Put(sink, L"\n    Values: ");
     for (auto value = enumeration.Begin(); value != enumeration.End(); ++value)
     {
         if (value != enumeration.Begin())
         {
-            Put(text, L", ");
+            Put(sink, L", ");
         }
-        AppendWidenedBytes(text, value->first);
+        sink.PutWidened(value->first);
     }
-    text += L'\n';
+    sink.Put(L'\n');
 }
-
-// A buffer that keeps its capacity from one help text to the next, so that each text is written without
-// growing and then copied out at its exact size. A nested call finds it taken and uses one of its own.
-class ScratchText
-{
-public:
-    ScratchText() { _text.swap(Kept()); }
-    ~ScratchText()
-    {
-        _text.clear();
-        _text.swap(Kept());
-    }
-    ScratchText(const ScratchText&) = delete;
-    ScratchText& operator=(const ScratchText&) = delete;
-
-    std::wstring& Text() { return _text; }
-
-private:
-    static std::wstring& Kept()
-    {
-        thread_local std::wstring kept;
-        return kept;
-    }
-
-    std::wstring _text;
-};
 
 } // namespace
-
-void AppendPropertyHelpLine(std::wstring& text, const std::string& name, const std::string& typeDocName,
-                            bool in, bool out, const std::wstring& description,
-                            const std::wstring& detailedDescription)
-{
-    AppendWidenedBytes(text, name);
-    Put(text, L" : ");
-    AppendWidenedBytes(text, typeDocName);
-    if (in && !out)
-    {
-        Put(text, L" (input)");
-    }
-    else if (out && !in)
-    {
-        Put(text, L" (output)");
-    }
-    else
-    {
-        Put(text, L" (input/output)");
-    }
-    Put(text, L" - ");
-    text += description;
-    if (!detailedDescription.empty())
-    {
-        Put(text, Indent);
-        text += detailedDescription;
-    }
-}
 
 ExtensionTexts::ExtensionTexts(const ReflectionInfo& info)
     : _info(info), _settled(info.Settled()), _properties(info.View(_holder))
 {
+    // Every text names the types of the properties, several times: each is asked for once.
+    _texts.reserve(_properties.Properties().size());
+    for (const std::shared_ptr<const PropertyModel>& property : _properties.Properties())
+    {
+        _texts.push_back(PropertyText{property.get(), TypeDocName(*property), GroupOf(*property)});
+    }
+    if (const PropertyModel* returned = _settled.ReturnValue())
+    {
+        _returnTypeDocName = TypeDocName(*returned);
+    }
 }
 
-std::vector<std::wstring> ExtensionTexts::ArgumentStrings(const ArgumentList& signature) const
+std::vector<std::wstring> ExtensionTexts::ArgumentStrings(std::size_t signature) const
 {
-    std::vector<std::wstring> arguments;
+    const std::vector<const PropertyModel*>& properties = _properties.ResolvedSignature(signature).properties;
     const bool options = _properties.HasOptionalProperties();
-    arguments.reserve(static_cast<std::size_t>(signature.GetSize()) + (options ? 1U : 0U));
-    for (auto name = signature.Begin(); name != signature.End(); ++name)
+    std::vector<std::wstring> arguments;
+    arguments.reserve(properties.size() + (options ? 1U : 0U));
+    for (const PropertyModel* property : properties)
     {
         arguments.emplace_back();
-        AppendArgument(arguments.back(), *name);
+        AppendExactly(arguments.back(), [&](auto& sink) { WriteArgument(sink, property); });
     }
     if (options)
     {
@@ -141,36 +78,18 @@ std::vector<std::wstring> ExtensionTexts::ArgumentStrings(const ArgumentList& si
     return arguments;
 }
 
-void ExtensionTexts::AppendSignature(std::wstring& text, const ArgumentList& signature) const
+void ExtensionTexts::AppendSignature(std::wstring& text, std::size_t signature) const
 {
-    text += L'(';
-    for (auto name = signature.Begin(); name != signature.End(); ++name)
-    {
-        if (name != signature.Begin())
-        {
-            Put(text, L", ");
-        }
-        AppendArgument(text, *name);
-    }
-    if (_properties.HasOptionalProperties())
-    {
-        if (signature.GetSize() == 0)
-        {
-            Put(text, L"[options]");
-        }
-        else
-        {
-            Put(text, L", [options]");
-        }
-    }
-    text += L')';
+    AppendExactly(text, [&](auto& sink) { WriteSignature(sink, signature); });
 }
 
 std::wstring ExtensionTexts::HelpString(const std::wstring& qualifiedName) const
 {
-    ScratchText scratch;
-    WriteHelp(scratch.Text(), qualifiedName);
-    return scratch.Text();
+    // Asked once: the function is the feature library's, and both passes must write the same.
+    const std::wstring detailed = _info.GetDetailedDescription(IDocumentationFormatter());
+    std::wstring text;
+    AppendExactly(text, [&](auto& sink) { WriteHelp(sink, qualifiedName, detailed); });
+    return text;
 }
 
 ExtensionTexts::Group ExtensionTexts::GroupOf(const PropertyModel& property) const
@@ -189,17 +108,24 @@ ExtensionTexts::Group ExtensionTexts::GroupOf(const PropertyModel& property) con
 
 std::size_t ExtensionTexts::CountOf(Group group) const
 {
-    std::size_t count = 0;
-    for (const std::shared_ptr<const PropertyModel>& property : _properties.Properties())
-    {
-        count += GroupOf(*property) == group ? 1U : 0U;
-    }
-    return count;
+    return static_cast<std::size_t>(std::count_if(
+        _texts.begin(), _texts.end(), [group](const PropertyText& text) { return text.group == group; }));
 }
 
-void ExtensionTexts::AppendArgument(std::wstring& text, const std::string& name) const
+const std::string& ExtensionTexts::TypeDocNameOf(const PropertyModel& property) const
 {
-    const PropertyModel* property = _properties.FindProperty(name);
+    for (const PropertyText& text : _texts)
+    {
+        if (text.model == &property)
+        {
+            return text.typeDocName;
+        }
+    }
+    return _returnTypeDocName;
+}
+
+template <class Sink> void ExtensionTexts::WriteArgument(Sink& sink, const PropertyModel* property) const
+{
     if (property == nullptr)
     {
         return;
@@ -207,119 +133,138 @@ void ExtensionTexts::AppendArgument(std::wstring& text, const std::string& name)
     const bool optional = property->IsOptional();
     if (optional)
     {
-        text += L'[';
+        sink.Put(L'[');
     }
-    AppendTypeDocName(text, *property);
-    text += L' ';
-    AppendWidenedBytes(text, name);
+    sink.PutWidened(TypeDocNameOf(*property));
+    sink.Put(L' ');
+    sink.PutWidened(property->GetName());
     if (optional)
     {
-        text += L']';
+        sink.Put(L']');
     }
 }
 
-void ExtensionTexts::AppendHelpGroup(std::wstring& text, Group group, const wchar_t* singular,
-                                     const wchar_t* plural, const std::wstring* extraLine) const
+template <class Sink> void ExtensionTexts::WriteSignature(Sink& sink, std::size_t signature) const
 {
-    const std::size_t lines = CountOf(group) + (extraLine != nullptr ? 1U : 0U);
+    const std::vector<const PropertyModel*>& properties = _properties.ResolvedSignature(signature).properties;
+    sink.Put(L'(');
+    for (std::size_t position = 0; position < properties.size(); ++position)
+    {
+        if (position != 0)
+        {
+            Put(sink, L", ");
+        }
+        WriteArgument(sink, properties[position]);
+    }
+    if (_properties.HasOptionalProperties())
+    {
+        if (properties.empty())
+        {
+            Put(sink, L"[options]");
+        }
+        else
+        {
+            Put(sink, L", [options]");
+        }
+    }
+    sink.Put(L')');
+}
+
+template <class Sink> void ExtensionTexts::WritePropertyHelpLine(Sink& sink, const PropertyText& text) const
+{
+    const PropertyDescriptor& descriptor = text.model->Descriptor();
+    Put(sink, L"  ");
+    WritePropertyHelp(sink, descriptor.name, text.typeDocName,
+                      descriptor.inOut == PropertyBase::In || descriptor.inOut == PropertyBase::InOut,
+                      text.model->IsOutOrInOut(), descriptor.description.Get(),
+                      descriptor.detailedDescription.Get());
+    sink.Put(L'\n');
+}
+
+template <class Sink>
+void ExtensionTexts::WriteHelpGroup(Sink& sink, Group group, std::wstring_view singular,
+                                    std::wstring_view plural, const std::wstring* optionsOf) const
+{
+    const std::size_t lines = CountOf(group) + (optionsOf != nullptr ? 1U : 0U);
     if (lines == 0)
     {
         return;
     }
-    text += lines == 1 ? singular : plural;
-    text += L'\n';
-    for (const std::shared_ptr<const PropertyModel>& property : _properties.Properties())
+    Put(sink, lines == 1 ? singular : plural);
+    sink.Put(L'\n');
+    for (const PropertyText& text : _texts)
     {
-        if (GroupOf(*property) == group)
+        if (text.group == group)
         {
-            Put(text, Indent);
-            AppendPropertyHelp(text, *property);
-            text += L'\n';
+            WritePropertyHelpLine(sink, text);
         }
     }
-    if (extraLine != nullptr)
+    if (optionsOf != nullptr)
     {
-        Put(text, Indent);
-        text += *extraLine;
-        text += L'\n';
+        Put(sink, L"  options (input) - Options object created by ");
+        Put(sink, *optionsOf);
+        Put(sink, L".createOptions()\n");
     }
-    text += L'\n';
+    sink.Put(L'\n');
 }
 
-void ExtensionTexts::WriteHelp(std::wstring& text, const std::wstring& qualifiedName) const
+template <class Sink>
+void ExtensionTexts::WriteHelp(Sink& sink, const std::wstring& qualifiedName,
+                               const std::wstring& detailed) const
 {
-    Put(text, L"Command description: \n");
-    Put(text, Indent);
-    text += _settled.Description();
-    text += L'\n';
-    const std::wstring detailed = _info.GetDetailedDescription(IDocumentationFormatter());
+    Put(sink, L"Command description: \n  ");
+    Put(sink, _settled.Description());
+    sink.Put(L'\n');
     if (!detailed.empty())
     {
-        text += L'\n';
-        Put(text, Indent);
-        text += detailed;
-        text += L'\n';
+        Put(sink, L"\n  ");
+        Put(sink, detailed);
+        sink.Put(L'\n');
     }
-    text += L'\n';
 
-    const std::vector<ArgumentList>& signatures = _settled.Signatures();
-    if (signatures.size() == 1)
+    const std::size_t signatures = _settled.Signatures().size();
+    if (signatures == 1)
     {
-        Put(text, L"Signature:\n");
+        Put(sink, L"\nSignature:\n");
     }
     else
     {
-        Put(text, L"Signatures:\n");
+        Put(sink, L"\nSignatures:\n");
     }
-    for (const ArgumentList& signature : signatures)
+    for (std::size_t signature = 0; signature < signatures; ++signature)
     {
-        Put(text, Indent);
-        text += qualifiedName;
-        AppendSignature(text, signature);
-        text += L'\n';
+        Put(sink, L"  ");
+        Put(sink, qualifiedName);
+        WriteSignature(sink, signature);
+        sink.Put(L'\n');
     }
-    text += L'\n';
 
     if (const PropertyModel* returned = _settled.ReturnValue())
     {
-        Put(text, L"Return value:\n");
-        Put(text, Indent);
-        Put(text, L"Type: ");
-        AppendTypeDocName(text, *returned);
-        text += L'\n';
-        Put(text, Indent);
-        Put(text, L"Description: ");
-        text += returned->Descriptor().description.Get();
-        text += L'\n';
+        Put(sink, L"\nReturn value:\n  Type: ");
+        sink.PutWidened(_returnTypeDocName);
+        Put(sink, L"\n  Description: ");
+        Put(sink, returned->Descriptor().description.Get());
+        Put(sink, L"\n\n");
     }
     else
     {
-        Put(text, L"No return value\n");
+        Put(sink, L"\nNo return value\n\n");
     }
-    text += L'\n';
 
-    AppendHelpGroup(text, Group::Required, L"Argument:", L"Arguments:", nullptr);
-    if (_properties.HasOptionalProperties())
-    {
-        std::wstring optionsLine = L"options (input) - Options object created by ";
-        optionsLine += qualifiedName;
-        Put(optionsLine, L".createOptions()");
-        AppendHelpGroup(text, Group::Optional, L"Optional Argument:", L"Optional Arguments:", &optionsLine);
-    }
-    else
-    {
-        AppendHelpGroup(text, Group::Optional, L"Optional Argument:", L"Optional Arguments:", nullptr);
-    }
-    AppendHelpGroup(text, Group::OptionsObject, L"Options Object Property:", L"Options Object Properties:",
-                    nullptr);
+    WriteHelpGroup(sink, Group::Required, L"Argument:", L"Arguments:", nullptr);
+    WriteHelpGroup(sink, Group::Optional, L"Optional Argument:", L"Optional Arguments:",
+                   _properties.HasOptionalProperties() ? &qualifiedName : nullptr);
+    WriteHelpGroup(sink, Group::OptionsObject, L"Options Object Property:", L"Options Object Properties:",
+                   nullptr);
 
     const std::vector<EnumInfo>& enumerations = _settled.Enumerations();
     if (!enumerations.empty())
     {
-        Put(text, L"Enumerated Values:\n");
+        Put(sink, L"Enumerated Values:\n");
         for (const EnumInfo& enumeration : enumerations)
         {
-            AppendEnumerationHelp(text, enumeration, qualifiedName);
+            WriteEnumerationHelp(sink, enumeration, qualifiedName, enumeration.GetDescription());
         }
     }
 }

@@ -52,6 +52,12 @@ PropertyGroups GroupProperties(const ReflectionInfo& info)
     return groups;
 }
 
+// Positions come from the record's own BeginArgLists.
+std::size_t IndexOf(ReflectionInfoFormatter::SignaturePosition signature, const ReflectionInfo& info)
+{
+    return static_cast<std::size_t>(signature - info.BeginArgLists());
+}
+
 void AppendLine(std::wstring& text, const std::wstring& line)
 {
     text += line;
@@ -143,23 +149,29 @@ void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t*
 std::vector<std::wstring> ReflectionInfoFormatter::GetArgumentStringsForSignature(SignaturePosition signature,
                                                                                   const ReflectionInfo& info)
 {
-    return ExtensionTexts(info).ArgumentStrings(*signature);
+    return ExtensionTexts(info).ArgumentStrings(IndexOf(signature, info));
 }
 
 std::wstring ReflectionInfoFormatter::GetSignatureString(SignaturePosition signature,
                                                          const ReflectionInfo& info)
 {
     std::wstring text;
-    ExtensionTexts(info).AppendSignature(text, *signature);
+    ExtensionTexts(info).AppendSignature(text, IndexOf(signature, info));
     return text;
 }
 
 std::wstring ReflectionInfoFormatter::GetPropertyHelpString(const PropertyBase& property)
 {
+    const std::string typeDocName = property.GetTypeDocName();
+    const std::wstring detailed = property.GetDetailedDescription();
     std::wstring text;
-    AppendPropertyHelpLine(text, property.GetName(), property.GetTypeDocName(), property.IsInOrInOut(),
-                           property.IsOutOrInOut(), property.GetDescription(),
-                           property.GetDetailedDescription());
+    QDXCommandsNamespace::Internal::AppendExactly(
+        text,
+        [&](auto& sink)
+        {
+            WritePropertyHelp(sink, property.GetName(), typeDocName, property.IsInOrInOut(),
+                              property.IsOutOrInOut(), property.GetDescription(), detailed);
+        });
     return text;
 }
 
@@ -232,10 +244,11 @@ std::wstring ReflectionInfoFormatter::GetDocwikiString(const ReflectionInfo& inf
     AppendLine(page, L"|");
     AppendLine(page, L"<source lang=\"javascript\">");
     const ExtensionTexts texts(info);
-    for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
+    const auto signatures = static_cast<std::size_t>(info.GetNumberOfSignatures());
+    for (std::size_t signature = 0; signature < signatures; ++signature)
     {
         page += qualifiedName;
-        texts.AppendSignature(page, *signature);
+        texts.AppendSignature(page, signature);
         page += L'\n';
     }
     AppendLine(page, L"</source>");

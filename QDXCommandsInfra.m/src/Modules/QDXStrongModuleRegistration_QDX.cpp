@@ -25,9 +25,10 @@ void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector
                            const ReflectionInfo& reflection, const ExtensionTexts& texts)
 {
     const std::wstring& description = reflection.GetDescription();
-    for (auto signature = reflection.BeginArgLists(); signature != reflection.EndArgLists(); ++signature)
+    const auto signatures = static_cast<std::size_t>(reflection.GetNumberOfSignatures());
+    for (std::size_t signature = 0; signature < signatures; ++signature)
     {
-        application.AddExtensionInfo(namePath, texts.ArgumentStrings(*signature), description);
+        application.AddExtensionInfo(namePath, texts.ArgumentStrings(signature), description);
     }
     if (reflection.ContainsOptionalProperties())
     {

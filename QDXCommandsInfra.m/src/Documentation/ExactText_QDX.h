@@ -1,0 +1,75 @@
+// ExactText_QDX.h - Wide text written twice, once to measure it and once into storage of that size.
+#pragma once
+
+#include "ByteWidening_QDX.h"
+
+#include <cstddef>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+namespace QDXCommandsNamespace
+{
+namespace Internal
+{
+
+/// Counts what a writer would write.
+class TextLength
+{
+public:
+    void Put(const wchar_t* /*text*/, std::size_t length) { _size += length; }
+    void Put(wchar_t /*character*/) { ++_size; }
+    void PutWidened(const std::string& bytes) { _size += bytes.size(); }
+    std::size_t Size() const { return _size; }
+
+private:
+    std::size_t _size = 0;
+};
+
+/// Writes into storage that TextLength has measured: no checks, no growth.
+class TextWriter
+{
+public:
+    explicit TextWriter(wchar_t* out) : _out(out) {}
+    void Put(const wchar_t* text, std::size_t length)
+    {
+        std::wmemcpy(_out, text, length);
+        _out += length;
+    }
+    void Put(wchar_t character) { *_out++ = character; }
+    void PutWidened(const std::string& bytes)
+    {
+        for (char byte : bytes)
+        {
+            *_out++ = WidenByte(byte);
+        }
+    }
+
+private:
+    wchar_t* _out;
+};
+
+template <class Sink, std::size_t N> void Put(Sink& sink, const wchar_t (&literal)[N])
+{
+    sink.Put(literal, N - 1);
+}
+
+template <class Sink> void Put(Sink& sink, std::wstring_view text)
+{
+    sink.Put(text.data(), text.size());
+}
+
+/// Appends what write(sink) writes, growing the text once: write runs with a TextLength, then with a
+/// TextWriter, and must write the same both times.
+template <class Write> void AppendExactly(std::wstring& text, const Write& write)
+{
+    TextLength length;
+    write(length);
+    const std::size_t start = text.size();
+    text.resize(start + length.Size());
+    TextWriter writer(&text[start]);
+    write(writer);
+}
+
+} // namespace Internal
+} // namespace QDXCommandsNamespace
