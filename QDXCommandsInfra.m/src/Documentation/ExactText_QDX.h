@@ -4,7 +4,7 @@
 #include "ByteWidening_QDX.h"
 
 #include <cstddef>
-#include <cwchar>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,7 +33,8 @@ public:
     explicit TextWriter(wchar_t* out) : _out(out) {}
     void Put(const wchar_t* text, std::size_t length)
     {
-        std::wmemcpy(_out, text, length);
+        // memcpy is the library's fastest copy; wmemcpy is not vectorised everywhere.
+        std::memcpy(_out, text, length * sizeof(wchar_t));
         _out += length;
     }
     void Put(wchar_t character) { *_out++ = character; }

@@ -9,6 +9,7 @@
 
 using QDXCommandsNamespace::Internal::AppendExactly;
 using QDXCommandsNamespace::Internal::Put;
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -62,14 +63,14 @@ ExtensionTexts::ExtensionTexts(const ReflectionInfo& info)
 
 std::vector<std::wstring> ExtensionTexts::ArgumentStrings(std::size_t signature) const
 {
-    const std::vector<const PropertyModel*>& properties = _properties.ResolvedSignature(signature).properties;
+    const std::size_t size = _properties.ResolvedSignature(signature).properties.size();
     const bool options = _properties.HasOptionalProperties();
     std::vector<std::wstring> arguments;
-    arguments.reserve(properties.size() + (options ? 1U : 0U));
-    for (const PropertyModel* property : properties)
+    arguments.reserve(size + (options ? 1U : 0U));
+    for (std::size_t position = 0; position < size; ++position)
     {
         arguments.emplace_back();
-        AppendExactly(arguments.back(), [&](auto& sink) { WriteArgument(sink, property); });
+        AppendExactly(arguments.back(), [&](auto& sink) { WriteArgument(sink, signature, position); });
     }
     if (options)
     {
@@ -124,8 +125,10 @@ const std::string& ExtensionTexts::TypeDocNameOf(const PropertyModel& property) 
     return _returnTypeDocName;
 }
 
-template <class Sink> void ExtensionTexts::WriteArgument(Sink& sink, const PropertyModel* property) const
+template <class Sink>
+void ExtensionTexts::WriteArgument(Sink& sink, std::size_t signature, std::size_t position) const
 {
+    const PropertyModel* property = _properties.ResolvedSignature(signature).properties[position];
     if (property == nullptr)
     {
         return;
@@ -137,7 +140,8 @@ template <class Sink> void ExtensionTexts::WriteArgument(Sink& sink, const Prope
     }
     sink.PutWidened(TypeDocNameOf(*property));
     sink.Put(L' ');
-    sink.PutWidened(property->GetName());
+    // The name as the signature spells it.
+    sink.PutWidened(_properties.Signatures()[signature].Begin()[position]);
     if (optional)
     {
         sink.Put(L']');
@@ -154,7 +158,7 @@ template <class Sink> void ExtensionTexts::WriteSignature(Sink& sink, std::size_
         {
             Put(sink, L", ");
         }
-        WriteArgument(sink, properties[position]);
+        WriteArgument(sink, signature, position);
     }
     if (_properties.HasOptionalProperties())
     {
@@ -222,7 +226,7 @@ void ExtensionTexts::WriteHelp(Sink& sink, const std::wstring& qualifiedName,
         sink.Put(L'\n');
     }
 
-    const std::size_t signatures = _settled.Signatures().size();
+    const std::size_t signatures = _properties.Signatures().size();
     if (signatures == 1)
     {
         Put(sink, L"\nSignature:\n");
@@ -252,10 +256,10 @@ void ExtensionTexts::WriteHelp(Sink& sink, const std::wstring& qualifiedName,
         Put(sink, L"\nNo return value\n\n");
     }
 
-    WriteHelpGroup(sink, Group::Required, L"Argument:", L"Arguments:", nullptr);
-    WriteHelpGroup(sink, Group::Optional, L"Optional Argument:", L"Optional Arguments:",
+    WriteHelpGroup(sink, Group::Required, L"Argument:"sv, L"Arguments:"sv, nullptr);
+    WriteHelpGroup(sink, Group::Optional, L"Optional Argument:"sv, L"Optional Arguments:"sv,
                    _properties.HasOptionalProperties() ? &qualifiedName : nullptr);
-    WriteHelpGroup(sink, Group::OptionsObject, L"Options Object Property:", L"Options Object Properties:",
+    WriteHelpGroup(sink, Group::OptionsObject, L"Options Object Property:"sv, L"Options Object Properties:"sv,
                    nullptr);
 
     const std::vector<EnumInfo>& enumerations = _settled.Enumerations();

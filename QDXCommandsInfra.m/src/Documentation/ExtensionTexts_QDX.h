@@ -79,7 +79,7 @@ private:
     std::size_t CountOf(Group group) const;
     const std::string& TypeDocNameOf(const PropertyModel& property) const;
     template <class Sink> void WritePropertyHelpLine(Sink& sink, const PropertyText& text) const;
-    template <class Sink> void WriteArgument(Sink& sink, const PropertyModel* property) const;
+    template <class Sink> void WriteArgument(Sink& sink, std::size_t signature, std::size_t position) const;
     template <class Sink> void WriteSignature(Sink& sink, std::size_t signature) const;
     template <class Sink>
     void WriteHelpGroup(Sink& sink, Group group, std::wstring_view singular, std::wstring_view plural,
@@ -88,10 +88,11 @@ private:
     void WriteHelp(Sink& sink, const std::wstring& qualifiedName, const std::wstring& detailed) const;
 
     const ReflectionInfo& _info;
-    /// Description, signatures, return value and enumerations.
+    /// Description, return value and enumerations.
     const CommandSchema& _settled;
-    /// The properties as the record has them now, which differs from the settled schema only once its
-    /// mutable properties were handed out; then the holder keeps them.
+    /// The properties as the record has them now, and the signatures resolved to them. It differs from
+    /// the settled schema only once the record's mutable properties were handed out; then the holder
+    /// keeps it.
     std::shared_ptr<const CommandSchema> _holder;
     const CommandSchema& _properties;
     /// In the order of the properties.

@@ -109,6 +109,14 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     {
         _pExtensionConstructFunctionMap = new ExtensionConstructFunctionMap();
     }
+    if (extension == _extensions.begin())
+    {
+        // Hosts announce a module's extensions in order: room for all of them at once spares the maps
+        // rehashing entries that are no longer in the cache.
+        _pExtensionHelp->reserve(_pExtensionHelp->size() + _extensions.size());
+        _pExtensionConstructFunctionMap->reserve(_pExtensionConstructFunctionMap->size() +
+                                                 _extensions.size());
+    }
 
     std::wstring fullName = JoinWithDots(namePath);
     if (_pExtensionHelp->count(fullName) != 0)
