@@ -119,11 +119,21 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     }
 
     std::wstring fullName = JoinWithDots(namePath);
-    if (_pExtensionHelp->count(fullName) != 0)
+    // Each map is searched once: the entry made by the check is the one that is filled.
+    const auto help = _pExtensionHelp->try_emplace(fullName);
+    if (!help.second)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "help"));
     }
-    _pExtensionHelp->try_emplace(fullName, texts.HelpString(fullName));
+    try
+    {
+        help.first->second = texts.HelpString(fullName);
+    }
+    catch (...)
+    {
+        _pExtensionHelp->erase(help.first);
+        throw;
+    }
     if (reflection.ContainsOptionalProperties())
     {
         std::wstring text = L"Creates options object for the ";
@@ -132,17 +142,18 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
         (*_pExtensionHelp)[fullName + L".createOptions"] = std::move(text);
     }
 
-    if (_pExtensionConstructFunctionMap->count(fullName) != 0)
-    {
-        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
-    }
-    auto ownEntry = _extensions.find(extension->first);
+    // The function stored is this module's, whichever map the iterator came from.
+    const auto ownEntry = _extensions.find(extension->first);
     if (ownEntry == _extensions.end())
     {
         throw std::logic_error("Attempted to access non-existent construction function by name (" +
                                ConvertFromWStringToString(fullName));
     }
-    _pExtensionConstructFunctionMap->emplace(std::move(fullName), ownEntry->second);
+    // try_emplace leaves the name alone when it does not insert, so the message can still use it.
+    if (!_pExtensionConstructFunctionMap->try_emplace(std::move(fullName), ownEntry->second).second)
+    {
+        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
+    }
 }
 
 std::wstring QDXStrongModule::FindExtensionHelpString(const std::wstring& fullName)
