@@ -61,6 +61,26 @@ ExtensionTexts::ExtensionTexts(const ReflectionInfo& info)
     }
 }
 
+const std::wstring& ExtensionTexts::Description() const
+{
+    return _settled.Description();
+}
+
+std::size_t ExtensionTexts::SignatureCount() const
+{
+    return _properties.Signatures().size();
+}
+
+bool ExtensionTexts::HasOptionalProperties() const
+{
+    return _properties.HasOptionalProperties();
+}
+
+const std::vector<EnumInfo>& ExtensionTexts::Enumerations() const
+{
+    return _settled.Enumerations();
+}
+
 std::vector<std::wstring> ExtensionTexts::ArgumentStrings(std::size_t signature) const
 {
     const std::size_t size = _properties.ResolvedSignature(signature).properties.size();

@@ -51,6 +51,11 @@ class ExtensionTexts
 public:
     explicit ExtensionTexts(const ReflectionInfo& info);
 
+    const std::wstring& Description() const;
+    std::size_t SignatureCount() const;
+    bool HasOptionalProperties() const;
+    const std::vector<EnumInfo>& Enumerations() const;
+
     /// For the signature of that index: "int a", "[double b]", empty for a name that is no property;
     /// then "[options]" when the command has optional properties.
     std::vector<std::wstring> ArgumentStrings(std::size_t signature) const;

@@ -22,25 +22,23 @@ namespace
 using QDXCommandsNamespace::WidenBytes;
 
 void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
-                           const ReflectionInfo& reflection, const ExtensionTexts& texts)
+                           const ExtensionTexts& texts)
 {
-    const std::wstring& description = reflection.GetDescription();
-    const auto signatures = static_cast<std::size_t>(reflection.GetNumberOfSignatures());
-    for (std::size_t signature = 0; signature < signatures; ++signature)
+    for (std::size_t signature = 0; signature < texts.SignatureCount(); ++signature)
     {
-        application.AddExtensionInfo(namePath, texts.ArgumentStrings(signature), description);
+        application.AddExtensionInfo(namePath, texts.ArgumentStrings(signature), texts.Description());
     }
-    if (reflection.ContainsOptionalProperties())
+    if (texts.HasOptionalProperties())
     {
         namePath.emplace_back(L"createOptions");
         application.AddExtensionInfo(namePath, {}, L"Creates an options object.");
         namePath.pop_back();
     }
     std::vector<std::string> valueNames;
-    for (auto enumeration = reflection.BeginEnums(); enumeration != reflection.EndEnums(); ++enumeration)
+    for (const EnumInfo& enumeration : texts.Enumerations())
     {
-        namePath.push_back(WidenBytes(enumeration->GetName()));
-        enumeration->GetValueNames(valueNames);
+        namePath.push_back(WidenBytes(enumeration.GetName()));
+        enumeration.GetValueNames(valueNames);
         for (const std::string& valueName : valueNames)
         {
             namePath.push_back(WidenBytes(valueName));
@@ -86,15 +84,14 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     namePath.push_back(WidenBytes(extension->first));
 
     const std::shared_ptr<CommandBase> command = ConstructCommand(extension->first);
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
-    const ExtensionTexts texts(reflection);
+    const ExtensionTexts texts(command->GetReflectionInfo());
 
     QDXServiceSetCollectionBase* collection = GetServiceSetCollection();
     IQDXApplicationCoreServices* application =
         collection != nullptr ? collection->QueryServiceSet<IQDXApplicationCoreServices>() : nullptr;
     if (application != nullptr)
     {
-        AnnounceToApplication(*application, namePath, reflection, texts);
+        AnnounceToApplication(*application, namePath, texts);
     }
     else if (QDXContractChecksOn)
     {
@@ -134,7 +131,7 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
         _pExtensionHelp->erase(help.first);
         throw;
     }
-    if (reflection.ContainsOptionalProperties())
+    if (texts.HasOptionalProperties())
     {
         std::wstring text = L"Creates options object for the ";
         text += fullName;
