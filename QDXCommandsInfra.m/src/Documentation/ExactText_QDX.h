@@ -3,6 +3,7 @@
 
 #include "ByteWidening_QDX.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -58,6 +59,17 @@ template <class Sink, std::size_t N> void Put(Sink& sink, const wchar_t (&litera
 template <class Sink> void Put(Sink& sink, std::wstring_view text)
 {
     sink.Put(text.data(), text.size());
+}
+
+/// The number in decimal, with a minus sign when negative.
+template <class Sink> void PutDecimal(Sink& sink, int number)
+{
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof(digits), number).ptr;
+    for (const char* digit = digits; digit != end; ++digit)
+    {
+        sink.Put(static_cast<wchar_t>(*digit));
+    }
 }
 
 /// Appends what write(sink) writes, growing the text once: write runs with a TextLength, then with a
