@@ -12,8 +12,9 @@ namespace ModulesTest
 namespace
 {
 
-/// Registers an enumeration without values and, when asked, one without a name.
-template <bool Unnamed> class EnumerationCommand : public CommandBase
+/// Registers an enumeration, without values or with values at the edges of what the text must carry,
+/// and, when asked, one without a name.
+template <bool Unnamed, bool Extremes = false> class EnumerationCommand : public CommandBase
 {
 public:
     EnumerationCommand()
@@ -23,7 +24,14 @@ public:
             "level", L"", EMPTY_DETAILED_DESCRIPTION, In, Required,
             &SetMember<EnumerationCommand, int, &EnumerationCommand::_level>,
             &GetMember<EnumerationCommand, int, &EnumerationCommand::_level>, nullptr, nullptr);
-        RegisterEnumeratedPropertyValues("level", EnumInfo("Level", L""));
+        EnumInfo values("Level", L"");
+        if (Extremes)
+        {
+            values.AddValue("\xE9t\xFF", std::numeric_limits<int>::min());
+            values.AddValue("Max", std::numeric_limits<int>::max());
+            values.AddValue("Zero", 0);
+        }
+        RegisterEnumeratedPropertyValues("level", values);
         if (Unnamed)
         {
             GetReflectionInfo().RegisterEnumInfo(EnumInfo());
@@ -66,44 +74,16 @@ TEST(QDXStrongModule, GetJSCodeToExecuteOfCommandsWithoutEnumerationsIsEmpty)
     EXPECT_EQ(module.GetJSCodeToExecute("P"), L"P.levels.levelValues = {\n};\n");
 }
 
-/// An enumeration whose value names and values are at the edges of what the text must carry.
-class ExtremesCommand : public CommandBase
-{
-public:
-    ExtremesCommand()
-    {
-        RegisterCommandInfo("edges", L"");
-        RegisterProperty<int, QDXCommandsNamespace::IntType>(
-            "edge", L"", EMPTY_DETAILED_DESCRIPTION, In, Required,
-            &SetMember<ExtremesCommand, int, &ExtremesCommand::_edge>,
-            &GetMember<ExtremesCommand, int, &ExtremesCommand::_edge>, nullptr, nullptr);
-        EnumInfo values;
-        values.AddValue("\xE9t\xFF", std::numeric_limits<int>::min());
-        values.AddValue("Max", std::numeric_limits<int>::max());
-        values.AddValue("Zero", 0);
-        RegisterEnumeratedPropertyValues("edge", values);
-    }
-
-private:
-    void RunImpl() override {}
-    std::uint64_t SizeOfImpl() const override { return sizeof(ExtremesCommand); }
-
-    int _edge = 0;
-};
-
 TEST(QDXStrongModule, GetJSCodeToExecuteWidensBytesAndWritesEveryValueInFull)
 {
     const ModuleStateCheck check;
     QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeNothing, nullptr);
-    module.Register(ExtremesCommand(), &Create<ExtremesCommand>);
-    module.Register(EnumerationCommand<false>(), &Create<EnumerationCommand<false>>);
+    module.Register(EnumerationCommand<false, true>(), &Create<EnumerationCommand<false, true>>);
     // Bytes above 0x7F widen with sign extension, in the prefix as in the value names.
-    EXPECT_EQ(module.GetJSCodeToExecute("\xC4pp"), L"\xFFC4pp.edges.edgeValues = {\n"
+    EXPECT_EQ(module.GetJSCodeToExecute("\xC4pp"), L"\xFFC4pp.levels.levelValues = {\n"
                                                    L"\t\xFFE9t\xFFFF : -2147483648,\n"
                                                    L"\tMax : 2147483647,\n"
                                                    L"\tZero : 0\n"
-                                                   L"};\n"
-                                                   L"\xFFC4pp.levels.levelValues = {\n"
                                                    L"};\n");
 }
 
