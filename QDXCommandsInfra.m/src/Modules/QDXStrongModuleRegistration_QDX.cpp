@@ -51,7 +51,13 @@ void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector
 
 std::wstring JoinWithDots(const std::vector<std::wstring>& namePath)
 {
+    std::size_t length = namePath.size();
+    for (const std::wstring& element : namePath)
+    {
+        length += element.size();
+    }
     std::wstring joined;
+    joined.reserve(length);
     for (std::size_t i = 0; i < namePath.size(); ++i)
     {
         if (i != 0)
