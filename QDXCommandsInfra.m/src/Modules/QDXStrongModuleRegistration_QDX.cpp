@@ -90,18 +90,19 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     namePath.push_back(WidenBytes(extension->first));
 
     const std::shared_ptr<CommandBase> command = ConstructCommand(extension->first);
-    const ExtensionTexts texts(command->GetReflectionInfo());
 
     QDXServiceSetCollectionBase* collection = GetServiceSetCollection();
     IQDXApplicationCoreServices* application =
         collection != nullptr ? collection->QueryServiceSet<IQDXApplicationCoreServices>() : nullptr;
+    if (application == nullptr && QDXContractChecksOn)
+    {
+        throw std::runtime_error("NULL pApplicationCoreServices");
+    }
+    // Read from the record only now, so that the record's own failures come after the application's.
+    const ExtensionTexts texts(command->GetReflectionInfo());
     if (application != nullptr)
     {
         AnnounceToApplication(*application, namePath, texts);
-    }
-    else if (QDXContractChecksOn)
-    {
-        throw std::runtime_error("NULL pApplicationCoreServices");
     }
 
     if (_pExtensionHelp == nullptr)
