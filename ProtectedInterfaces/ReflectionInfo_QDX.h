@@ -19,6 +19,7 @@
 
 class CommandBase;
 class CommandSchema;
+class ExtensionTexts;
 class IDocumentationFormatter;
 class PropertyModel;
 struct PropertyRegistration;
@@ -212,6 +213,7 @@ public:
 
 private:
     friend class CommandBase;
+    friend class ExtensionTexts;
     struct Handles;
 
     // A view of the leading part of an argument vector: matching never copies the vector.
