@@ -9,6 +9,7 @@
 #include "QDXExport_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StrongTypeOf_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -126,11 +127,17 @@ protected:
     }
     void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
     {
-        _reflectionInfo.RegisterArgList(list, conversionFunction);
+        if (!AgreesWithNextSignature(list, conversionFunction))
+        {
+            _reflectionInfo.RegisterArgList(list, conversionFunction);
+        }
     }
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
     {
-        _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+        if (!AgreesWithNextSignature(list, conversionFunction))
+        {
+            _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+        }
     }
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
     /// selects and orders the values published.
@@ -317,6 +324,20 @@ private:
             _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
         }
     }
+    QDX_ALWAYS_INLINE bool AgreesWithNextSignature(ArgumentList& list,
+                                                   ArgumentList::ConversionFunction conversionFunction)
+    {
+        const QDXCommandsNamespace::Detail::SchemaStep* next =
+            _reflectionInfo.NextStep(QDXCommandsNamespace::Detail::SchemaStep::Kind::Signature);
+        if (next == nullptr || next->signature->GetConversionFunction() != conversionFunction ||
+            !next->signature->HasSameNames(list))
+        {
+            return false;
+        }
+        list.SetConversionFunction(conversionFunction);
+        _reflectionInfo.AgreedInPlace();
+        return true;
+    }
     /// Throws when the exported accessors given are of the other kind than the strong type's.
     void CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                          bool isReturnValue) const;
@@ -354,16 +375,29 @@ private:
         return accessors;
     }
 
-    // Every property registration ends here. One that agrees with the class's shared schema is only
-    // compared with it; any other is checked and builds a property model.
+    // Every property registration ends here. One that agrees with the next step of the class's shared
+    // schema is compared with it in place; any other is checked and builds a property model.
     template <class S>
-    void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
-                     PropertyBase::ArgRequirement requirement, const PropertyAccessorSet& accessors,
-                     bool staticAccessors = false, bool isReturnValue = false)
+    QDX_ALWAYS_INLINE void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
+                                       PropertyBase::ArgRequirement requirement,
+                                       const PropertyAccessorSet& accessors, bool staticAccessors = false,
+                                       bool isReturnValue = false)
     {
-        PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
-                                          inOut,           requirement,       &accessors,
-                                          staticAccessors, nullptr,           false};
+        const PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
+                                                inOut,           requirement,       &accessors,
+                                                staticAccessors, nullptr,           false};
+        using Kind = QDXCommandsNamespace::Detail::SchemaStep::Kind;
+        const QDXCommandsNamespace::Detail::SchemaStep* next =
+            _reflectionInfo.NextStep(isReturnValue ? Kind::ReturnValue : Kind::Property);
+        if (next != nullptr && next->model->Agrees(registration, isReturnValue))
+        {
+            _reflectionInfo.AgreedInPlace();
+            return;
+        }
+        AddPropertyAgain<S>(registration, isReturnValue);
+    }
+    template <class S> void AddPropertyAgain(PropertyRegistration registration, bool isReturnValue)
+    {
         if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
             const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();

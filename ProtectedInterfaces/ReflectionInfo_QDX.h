@@ -5,6 +5,7 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 #include "detail/SameName_QDX.h"
 #include "detail/SharedText_QDX.h"
 
@@ -116,6 +117,33 @@ private:
     /// Only the first _packedSize bytes are ever read.
     unsigned char _packedBytes[PackedBytes];
 };
+
+namespace QDXCommandsNamespace
+{
+namespace Detail
+{
+
+/// One registration step of a command's shared schema, as a later construction meets it again.
+struct SchemaStep
+{
+    enum class Kind
+    {
+        Info,
+        Property,
+        ReturnValue,
+        Signature,
+        Enumeration
+    };
+    Kind kind;
+    /// The position among the schema's steps of the same kind.
+    std::size_t index;
+    /// What a registration of that kind is compared with in place; null for the other kinds.
+    const PropertyModel* model;
+    const ArgumentList* signature;
+};
+
+} // namespace Detail
+} // namespace QDXCommandsNamespace
 
 /// How the arguments of a call meet one signature: they fit, there are too many or too few, or the
 /// argument at a position cannot be set to its property.
@@ -264,7 +292,25 @@ private:
     /// True when the signature agrees with the shared schema; otherwise checks it for appending.
     bool ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function);
 
+    using SchemaStep = QDXCommandsNamespace::Detail::SchemaStep;
+    /// The shared schema's next step while this record replays it past its first step; else null, as
+    /// is the end.
+    QDX_ALWAYS_INLINE const SchemaStep* NextStep(SchemaStep::Kind kind) const
+    {
+        return _next != _end && _next->kind == kind ? _next : nullptr;
+    }
+    /// The next step agreed, as Agreed would count it past the first step.
+    QDX_ALWAYS_INLINE void AgreedInPlace()
+    {
+        ++_next;
+        ++_replayed;
+    }
+    /// Puts the cursor where the schema and the steps replayed say.
+    void Rebind() const;
+
     mutable std::shared_ptr<CommandSchema> _schema;
+    mutable const SchemaStep* _next = nullptr;
+    mutable const SchemaStep* _end = nullptr;
     /// The steps of a shared schema this record has made; the schema is not changed while shared.
     mutable std::size_t _replayed;
     mutable bool _shared;

@@ -28,7 +28,7 @@ void CommandSchema::SetInfo(std::string name, std::wstring_view description,
 {
     _info = Info{std::move(name), QDXCommandsNamespace::SharedText(description), function};
     _hasInfo = true;
-    _steps.push_back(Step{StepKind::Info, _infos.size()});
+    _steps.push_back(Step{StepKind::Info, _infos.size(), nullptr, nullptr});
     _infos.push_back(_info);
 }
 
@@ -48,27 +48,35 @@ void CommandSchema::AddProperty(std::shared_ptr<const PropertyModel> model)
     }
     _optionalCount += model->IsOptional() ? 1U : 0U;
     _properties.insert(position, model);
-    _steps.push_back(Step{StepKind::Property, _registered.size()});
+    _steps.push_back(Step{StepKind::Property, _registered.size(), model.get(), nullptr});
     _registered.push_back(std::move(model));
 }
 
 void CommandSchema::SetReturnValue(std::shared_ptr<const PropertyModel> model)
 {
     _returnValue = model;
-    _steps.push_back(Step{StepKind::ReturnValue, _registered.size()});
+    _steps.push_back(Step{StepKind::ReturnValue, _registered.size(), model.get(), nullptr});
     _registered.push_back(std::move(model));
 }
 
 void CommandSchema::AddSignature(ArgumentList list)
 {
     _resolved.push_back(Resolve(list));
-    _steps.push_back(Step{StepKind::Signature, _signatures.size()});
+    _steps.push_back(Step{StepKind::Signature, _signatures.size(), nullptr, nullptr});
     _signatures.push_back(std::move(list));
+    // The vector may have moved its lists.
+    for (Step& step : _steps)
+    {
+        if (step.kind == StepKind::Signature)
+        {
+            step.signature = &_signatures[step.index];
+        }
+    }
 }
 
 void CommandSchema::AddEnumeration(EnumInfo info, std::string propertyName)
 {
-    _steps.push_back(Step{StepKind::Enumeration, _enums.size()});
+    _steps.push_back(Step{StepKind::Enumeration, _enums.size(), nullptr, nullptr});
     _enums.push_back(std::move(info));
     _enumProperties.push_back(std::move(propertyName));
 }

@@ -19,19 +19,8 @@
 class CommandSchema
 {
 public:
-    enum class StepKind
-    {
-        Info,
-        Property,
-        ReturnValue,
-        Signature,
-        Enumeration
-    };
-    struct Step
-    {
-        StepKind kind;
-        std::size_t index;
-    };
+    using Step = QDXCommandsNamespace::Detail::SchemaStep;
+    using StepKind = Step::Kind;
     struct Info
     {
         std::string name;
@@ -95,6 +84,7 @@ public:
                            const std::vector<std::string>* subset) const;
 
     std::size_t StepCount() const { return _steps.size(); }
+    const Step* Steps() const { return _steps.data(); }
     /// False once a ready handle is registered: such a schema belongs to one object.
     bool IsShareable() const { return _shareable; }
     void MarkUnshareable() { _shareable = false; }

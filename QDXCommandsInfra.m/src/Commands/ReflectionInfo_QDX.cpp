@@ -219,6 +219,7 @@ ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
       _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr),
       _detached(other._detached)
 {
+    Rebind();
 }
 
 ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
@@ -234,6 +235,7 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
         std::swap(_command, copy._command);
         std::swap(_handles, copy._handles);
         std::swap(_detached, copy._detached);
+        Rebind();
     }
     return *this;
 }
@@ -253,6 +255,18 @@ ReflectionInfo::~ReflectionInfo()
     }
 }
 
+inline void ReflectionInfo::Rebind() const
+{
+    if (_shared && _replayed > 0)
+    {
+        _next = _schema->Steps() + _replayed;
+        _end = _schema->Steps() + _schema->StepCount();
+        return;
+    }
+    _next = nullptr;
+    _end = nullptr;
+}
+
 const CommandSchema* ReflectionInfo::StartReplay()
 {
     _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
@@ -265,6 +279,7 @@ const CommandSchema* ReflectionInfo::StartReplay()
     _schema = _variants->front();
     _shared = true;
     _replayed = 0;
+    Rebind();
     return _schema.get();
 }
 
@@ -279,7 +294,9 @@ inline const CommandSchema* ReflectionInfo::Expected()
 
 inline void ReflectionInfo::Agreed()
 {
-    if (_replayed++ != 0)
+    const bool first = _replayed++ == 0;
+    Rebind();
+    if (!first)
     {
         return;
     }
@@ -325,6 +342,7 @@ template <class Agrees> QDX_COLD_PATH bool ReflectionInfo::ReplayOnAnotherVarian
     _schema = _schema->Prefix(_replayed);
     _shared = false;
     _offered = false;
+    Rebind();
     return false;
 }
 
@@ -339,6 +357,7 @@ CommandSchema& ReflectionInfo::Own()
     {
         _schema = _schema->Prefix(_replayed);
         _shared = false;
+        Rebind();
     }
     _offered = false;
     return *_schema;
@@ -362,12 +381,14 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
             if (variant->StepCount() == _replayed && variant->SamePrefix(*_schema, _replayed))
             {
                 _schema = variant;
+                Rebind();
                 return *_schema;
             }
         }
         _schema = _schema->Prefix(_replayed);
         _shared = false;
         _offered = false;
+        Rebind();
     }
     if (_offered || !publish)
     {
@@ -380,6 +401,7 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
         QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
         _shared = true;
         _replayed = _schema->StepCount();
+        Rebind();
     }
     return *_schema;
 }
