@@ -300,4 +300,49 @@ TEST(SharedSchema, AccessorsThatChangeBetweenConstructionsAreSeen)
     }
 }
 
+/// Reads its own record between two registrations, as a constructor that logs its name might: the
+/// record is then settled in the middle of the registrations that follow.
+class ReadingCommand : public CommandBase
+{
+public:
+    explicit ReadingCommand(bool readFirst)
+    {
+        RegisterCommandInfo("reading", L"Reads itself while it registers.");
+        RegisterMember<&ReadingCommand::_a>("a", L"The first value.", In, Required);
+        if (readFirst)
+        {
+            nameSeen = GetName();
+            signaturesSeen = GetReflectionInfo().GetNumberOfSignatures();
+        }
+        RegisterMember<&ReadingCommand::_b>("b", L"The second value.", In, Optional);
+        RegisterReturnMember<&ReadingCommand::_a>(L"The first value.");
+        RegisterArgList(ArgumentList{"a", "b"}, nullptr);
+    }
+    std::string nameSeen;
+    int signaturesSeen = -1;
+
+private:
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(ReadingCommand); }
+
+    int _a = 0;
+    int _b = 0;
+};
+
+TEST(SharedSchema, ARecordReadWhileItRegistersStillGetsEveryRegistration)
+{
+    for (const bool readFirst : {false, true, true, false, true})
+    {
+        const char* const context = readFirst ? "read while registering" : "not read";
+        ReadingCommand command(readFirst);
+        EXPECT_EQ(command.nameSeen, readFirst ? "reading" : "") << context;
+        EXPECT_EQ(command.signaturesSeen, readFirst ? 0 : -1) << context;
+        const ReflectionInfo& record = command.GetReflectionInfo();
+        EXPECT_EQ(PropertyNames(record), (std::vector<std::string>{"a", "b"})) << context;
+        EXPECT_EQ(record.GetNumberOfSignatures(), 1) << context;
+        EXPECT_TRUE(record.ContainsOptionalProperties()) << context;
+        EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 4) << context;
+    }
+}
+
 } // namespace
