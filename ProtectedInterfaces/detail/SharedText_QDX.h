@@ -6,6 +6,7 @@
 #include "detail/RegisteredText_QDX.h"
 
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -42,7 +43,8 @@ public:
         const std::size_t size = _text->size();
         if (text.ComparesBySize(size, _freeOfNullCharacters))
         {
-            return size == 0 || std::wmemcmp(text.Data(), _text->data(), size) == 0;
+            // Equality needs no character order, so the bytes compare at once.
+            return size == 0 || std::memcmp(text.Data(), _text->data(), size * sizeof(wchar_t)) == 0;
         }
         return text.IsBounded() && EqualsMeasured(text);
     }

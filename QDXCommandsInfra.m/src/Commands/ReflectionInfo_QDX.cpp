@@ -490,6 +490,21 @@ bool ReflectionInfo::ReplayInfo(std::string_view name,
                                 const QDXCommandsNamespace::RegisteredText& description,
                                 DetailedDescriptionFunction detailedDescriptionFunction)
 {
+    if (!_schema)
+    {
+        // A record's first registration meets the class's most used variant, which stays first.
+        _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
+        if (!_variants->empty() &&
+            _variants->front()->NextIsInfo(0, name, description, detailedDescriptionFunction))
+        {
+            _schema = _variants->front();
+            _shared = true;
+            _replayed = 1;
+            _schema->CountUse();
+            Rebind();
+            return true;
+        }
+    }
     return Replay([&](const CommandSchema& schema, std::size_t position)
                   { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); });
 }
