@@ -50,7 +50,8 @@ public:
     }
 
 private:
-    bool EqualsMeasured(const RegisteredText& text) const;
+    /// By value, so that a registration's texts need no place in memory unless they are measured.
+    bool EqualsMeasured(RegisteredText text) const;
 
     const std::wstring* _text;
     std::unique_ptr<const std::wstring> _own;

@@ -98,7 +98,7 @@ SharedText& SharedText::operator=(SharedText&& other) noexcept
 
 SharedText::~SharedText() = default;
 
-bool SharedText::EqualsMeasured(const RegisteredText& text) const
+bool SharedText::EqualsMeasured(RegisteredText text) const
 {
     return text.View() == *_text;
 }
