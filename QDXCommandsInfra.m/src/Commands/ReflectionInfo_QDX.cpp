@@ -501,7 +501,8 @@ bool ReflectionInfo::ReplayInfo(std::string_view name,
             _shared = true;
             _replayed = 1;
             _schema->CountUse();
-            Rebind();
+            _next = _schema->Steps() + 1;
+            _end = _schema->Steps() + _schema->StepCount();
             return true;
         }
     }

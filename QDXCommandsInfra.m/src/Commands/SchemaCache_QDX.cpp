@@ -9,20 +9,13 @@
 
 using QDXCommandsNamespace::Internal::SchemaVariants;
 
-SchemaVariants& QDXCommandsNamespace::Internal::SchemaVariantsOf(const std::type_info& type)
+SchemaVariants& QDXCommandsNamespace::Internal::SchemaVariantsOfAnother(const std::type_info& type)
 {
-    // Keyed by the address: a class seen through two type_info objects only gets two entries. The
-    // last class asked for is asked for again by the next construction of the same command. Never
+    // Keyed by the address: a class seen through two type_info objects only gets two entries. Never
     // destroyed: a command with static storage still offers its schema when it goes at exit.
     static auto* const variants = new std::unordered_map<const std::type_info*, SchemaVariants>();
-    static const std::type_info* lastType = nullptr;
-    static SchemaVariants* lastVariants = nullptr;
-    if (&type != lastType)
-    {
-        lastVariants = &(*variants)[&type];
-        lastType = &type;
-    }
-    return *lastVariants;
+    lastSchemaClass = LastSchemaClass{&type, &(*variants)[&type]};
+    return *lastSchemaClass.variants;
 }
 
 void QDXCommandsNamespace::Internal::OfferSchemaVariant(SchemaVariants& variants,

@@ -19,7 +19,19 @@ namespace Internal
 using SchemaVariants = std::vector<std::shared_ptr<CommandSchema>>;
 constexpr std::size_t MaximumSchemaVariants = 8;
 
-SchemaVariants& SchemaVariantsOf(const std::type_info& type);
+/// The class asked for last, which the next construction of the same command asks for again.
+struct LastSchemaClass
+{
+    const std::type_info* type;
+    SchemaVariants* variants;
+};
+inline LastSchemaClass lastSchemaClass{nullptr, nullptr};
+
+SchemaVariants& SchemaVariantsOfAnother(const std::type_info& type);
+inline SchemaVariants& SchemaVariantsOf(const std::type_info& type)
+{
+    return &type == lastSchemaClass.type ? *lastSchemaClass.variants : SchemaVariantsOfAnother(type);
+}
 void OfferSchemaVariant(SchemaVariants& variants, const std::shared_ptr<CommandSchema>& schema);
 /// A construction started on this variant.
 void CountSchemaUse(SchemaVariants& variants, const std::shared_ptr<CommandSchema>& schema);
