@@ -255,6 +255,9 @@ private:
     // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
     bool ReplayInfo(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
                     DetailedDescriptionFunction detailedDescriptionFunction);
+    /// The same for a registration that does not open the record or meets another variant.
+    bool ReplayInfoLater(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
+                         DetailedDescriptionFunction detailedDescriptionFunction);
     void AddInfo(std::string name, std::wstring_view description,
                  DetailedDescriptionFunction detailedDescriptionFunction);
     bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);

@@ -506,6 +506,13 @@ bool ReflectionInfo::ReplayInfo(std::string_view name,
             return true;
         }
     }
+    return ReplayInfoLater(name, description, detailedDescriptionFunction);
+}
+
+QDX_COLD_PATH bool ReflectionInfo::ReplayInfoLater(std::string_view name,
+                                                   const QDXCommandsNamespace::RegisteredText& description,
+                                                   DetailedDescriptionFunction detailedDescriptionFunction)
+{
     return Replay([&](const CommandSchema& schema, std::size_t position)
                   { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); });
 }
