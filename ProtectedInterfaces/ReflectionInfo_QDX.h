@@ -280,7 +280,16 @@ private:
     CommandSchema& Own();
     /// The schema of what this record registered so far. Publishing offers an own schema to the class's
     /// variants; registration's own checks read without it, so that no half-built schema is offered.
-    const CommandSchema& Settled(bool publish = true) const;
+    const CommandSchema& Settled(bool publish = true) const
+    {
+        // Every read of a record asks: one that made all the steps of its shared schema is settled.
+        if (_shared && _next == _end)
+        {
+            return *_schema;
+        }
+        return Settle(publish);
+    }
+    const CommandSchema& Settle(bool publish) const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
     const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
@@ -296,26 +305,23 @@ private:
     bool ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function);
 
     using SchemaStep = QDXCommandsNamespace::Detail::SchemaStep;
-    /// The shared schema's next step while this record replays it past its first step; else null, as
-    /// is the end.
+    /// The shared schema's next step of that kind while this record replays it; else null.
     QDX_ALWAYS_INLINE const SchemaStep* NextStep(SchemaStep::Kind kind) const
     {
         return _next != _end && _next->kind == kind ? _next : nullptr;
     }
-    /// The next step agreed, as Agreed would count it past the first step.
-    QDX_ALWAYS_INLINE void AgreedInPlace()
-    {
-        ++_next;
-        ++_replayed;
-    }
-    /// Puts the cursor where the schema and the steps replayed say.
-    void Rebind() const;
+    /// The next step agreed; the construction's use of the schema was counted at its first step.
+    QDX_ALWAYS_INLINE void AgreedInPlace() { ++_next; }
+    /// Puts the cursor after that many steps of a shared schema; a record building its own has none.
+    void PlaceCursor(std::size_t replayed) const;
+    /// The steps of the shared schema this record has made.
+    std::size_t Replayed() const;
 
     mutable std::shared_ptr<CommandSchema> _schema;
+    /// Where this record is among the steps of its shared schema, which is not changed while shared;
+    /// both null while the record builds its own.
     mutable const SchemaStep* _next = nullptr;
     mutable const SchemaStep* _end = nullptr;
-    /// The steps of a shared schema this record has made; the schema is not changed while shared.
-    mutable std::size_t _replayed;
     mutable bool _shared;
     /// Whether this record's own schema was offered to the cache since it last changed.
     mutable bool _offered;

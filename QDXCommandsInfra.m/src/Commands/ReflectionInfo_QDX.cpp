@@ -203,7 +203,7 @@ PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlo
 } // namespace
 
 ReflectionInfo::ReflectionInfo(CommandBase* command)
-    : _replayed(0), _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
+    : _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
 {
     if (command == nullptr)
     {
@@ -214,12 +214,11 @@ ReflectionInfo::ReflectionInfo(CommandBase* command)
 ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
     : _schema(other._shared || !other._schema ? other._schema
                                               : other._schema->Prefix(other._schema->StepCount())),
-      _replayed(other._replayed), _shared(other._shared), _offered(other._offered),
-      _variants(other._variants), _command(other._command),
+      _shared(other._shared), _offered(other._offered), _variants(other._variants), _command(other._command),
       _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr),
       _detached(other._detached)
 {
-    Rebind();
+    PlaceCursor(other.Replayed());
 }
 
 ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
@@ -228,14 +227,14 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
     {
         ReflectionInfo copy(other);
         std::swap(_schema, copy._schema);
-        std::swap(_replayed, copy._replayed);
+        std::swap(_next, copy._next);
+        std::swap(_end, copy._end);
         std::swap(_shared, copy._shared);
         std::swap(_offered, copy._offered);
         std::swap(_variants, copy._variants);
         std::swap(_command, copy._command);
         std::swap(_handles, copy._handles);
         std::swap(_detached, copy._detached);
-        Rebind();
     }
     return *this;
 }
@@ -255,16 +254,21 @@ ReflectionInfo::~ReflectionInfo()
     }
 }
 
-inline void ReflectionInfo::Rebind() const
+inline void ReflectionInfo::PlaceCursor(std::size_t replayed) const
 {
-    if (_shared && _replayed > 0)
+    if (_shared)
     {
-        _next = _schema->Steps() + _replayed;
+        _next = _schema->Steps() + replayed;
         _end = _schema->Steps() + _schema->StepCount();
         return;
     }
     _next = nullptr;
     _end = nullptr;
+}
+
+inline std::size_t ReflectionInfo::Replayed() const
+{
+    return _shared ? static_cast<std::size_t>(_next - _schema->Steps()) : 0;
 }
 
 const CommandSchema* ReflectionInfo::StartReplay()
@@ -278,8 +282,7 @@ const CommandSchema* ReflectionInfo::StartReplay()
     }
     _schema = _variants->front();
     _shared = true;
-    _replayed = 0;
-    Rebind();
+    PlaceCursor(0);
     return _schema.get();
 }
 
@@ -294,8 +297,8 @@ inline const CommandSchema* ReflectionInfo::Expected()
 
 inline void ReflectionInfo::Agreed()
 {
-    const bool first = _replayed++ == 0;
-    Rebind();
+    const bool first = _next == _schema->Steps();
+    ++_next;
     if (!first)
     {
         return;
@@ -316,7 +319,7 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
     {
         return false;
     }
-    if (agrees(*expected, _replayed))
+    if (agrees(*expected, Replayed()))
     {
         Agreed();
         return true;
@@ -327,22 +330,24 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
 template <class Agrees> QDX_COLD_PATH bool ReflectionInfo::ReplayOnAnotherVariant(Agrees agrees)
 {
     // Another variant that was built the same way so far may take this registration.
+    const std::size_t replayed = Replayed();
     if (!_handles)
     {
         for (const std::shared_ptr<CommandSchema>& variant : *_variants)
         {
-            if (variant != _schema && agrees(*variant, _replayed) && variant->SamePrefix(*_schema, _replayed))
+            if (variant != _schema && agrees(*variant, replayed) && variant->SamePrefix(*_schema, replayed))
             {
                 _schema = variant;
+                PlaceCursor(replayed);
                 Agreed();
                 return true;
             }
         }
     }
-    _schema = _schema->Prefix(_replayed);
+    _schema = _schema->Prefix(replayed);
     _shared = false;
     _offered = false;
-    Rebind();
+    PlaceCursor(0);
     return false;
 }
 
@@ -355,15 +360,15 @@ CommandSchema& ReflectionInfo::Own()
     }
     else if (_shared)
     {
-        _schema = _schema->Prefix(_replayed);
+        _schema = _schema->Prefix(Replayed());
         _shared = false;
-        Rebind();
+        PlaceCursor(0);
     }
     _offered = false;
     return *_schema;
 }
 
-const CommandSchema& ReflectionInfo::Settled(bool publish) const
+const CommandSchema& ReflectionInfo::Settle(bool publish) const
 {
     if (!_schema)
     {
@@ -371,24 +376,25 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
     }
     if (_shared)
     {
-        if (_replayed == _schema->StepCount())
+        if (_next == _end)
         {
             return *_schema;
         }
         // Fewer registrations than the shared schema holds: a variant of exactly these, or a prefix.
+        const std::size_t replayed = Replayed();
         for (const std::shared_ptr<CommandSchema>& variant : *_variants)
         {
-            if (variant->StepCount() == _replayed && variant->SamePrefix(*_schema, _replayed))
+            if (variant->StepCount() == replayed && variant->SamePrefix(*_schema, replayed))
             {
                 _schema = variant;
-                Rebind();
+                PlaceCursor(replayed);
                 return *_schema;
             }
         }
-        _schema = _schema->Prefix(_replayed);
+        _schema = _schema->Prefix(replayed);
         _shared = false;
         _offered = false;
-        Rebind();
+        PlaceCursor(0);
     }
     if (_offered || !publish)
     {
@@ -400,8 +406,7 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
         // From now on the schema is shared; a later registration of this record copies it first.
         QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
         _shared = true;
-        _replayed = _schema->StepCount();
-        Rebind();
+        PlaceCursor(_schema->StepCount());
     }
     return *_schema;
 }
@@ -499,7 +504,6 @@ bool ReflectionInfo::ReplayInfo(std::string_view name,
         {
             _schema = _variants->front();
             _shared = true;
-            _replayed = 1;
             _schema->CountUse();
             _next = _schema->Steps() + 1;
             _end = _schema->Steps() + _schema->StepCount();
