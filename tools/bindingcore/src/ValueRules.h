@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ScalarSlot.h"
+#include "ScriptArguments.h"
 #include "ScriptValueReader.h"
 #include "ScriptValueWriter.h"
 
@@ -24,9 +25,9 @@ class ValueRules
 public:
     /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
     static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value);
-    /// The same, but a boolean or a number is stored in slot and passed as the slot's weak value, so no
-    /// value is allocated or freed: the weak value must not outlive the call.
-    static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot);
+    /// A boolean or a number, stored in slot and passed as the slot's weak value, so no value is
+    /// allocated or freed: the weak value must not outlive the call. scalar is no Neither.
+    static const std::shared_ptr<WeakValue>& ToWeakValue(const ScalarArgument& scalar, ScalarSlot& slot);
 
     /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
     static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
