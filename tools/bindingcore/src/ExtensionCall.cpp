@@ -98,9 +98,11 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
 }
 
 // Every argument but a boolean or a number: through the adapter's reader. A plain object passed last
-// to a command with options becomes its options object, which is also kept in plainOptions.
-void PassValue(const BoundExtension& extension, const ScriptArguments& script, std::size_t index,
-               Arguments& arguments, std::shared_ptr<WeakValue>& plainOptions)
+// to a command with options becomes its options object, which is also kept in plainOptions. Out of
+// line, so that the loop over scalar arguments stays small.
+[[gnu::noinline]] void PassValue(const BoundExtension& extension, const ScriptArguments& script,
+                                 std::size_t index, Arguments& arguments,
+                                 std::shared_ptr<WeakValue>& plainOptions)
 {
     const ScriptValueReader& argument = script.Argument(index);
     if (index + 1 == script.Count() && extension.takesOptions && argument.Kind() == ScriptKind::Object &&

@@ -7,9 +7,7 @@
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
@@ -35,13 +33,6 @@ public:
 private:
     void RegisterPropertyName(const std::string& name) const override { names.push_back(name); }
 };
-
-// The range test comes first, so that the conversion to int is defined; it fails for NaN.
-bool IsIntegral(double number)
-{
-    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() &&
-           static_cast<double>(static_cast<int>(number)) == number && !(number == 0 && std::signbit(number));
-}
 
 std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array)
 {
@@ -172,16 +163,6 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
     throw ScriptTypeError(std::string("A script ") +
                           (value.Kind() == ScriptKind::Function ? "function" : "object") +
                           " is no value of a strong type and cannot be passed to a native command.");
-}
-
-const std::shared_ptr<WeakValue>& ValueRules::ToWeakValue(const ScalarArgument& scalar, ScalarSlot& slot)
-{
-    if (scalar.kind == ScalarArgument::Kind::Boolean)
-    {
-        return slot.Flag(scalar.value != 0);
-    }
-    return IsIntegral(scalar.value) ? slot.Integer(static_cast<int>(scalar.value))
-                                    : slot.Number(scalar.value);
 }
 
 bool ValueRules::IsPlainType(const std::string& typeName)

@@ -9,25 +9,10 @@
 
 namespace QDXHost
 {
-
-bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& scanned)
+namespace
 {
-    for (duk_idx_t index = 0; index < count; ++index)
-    {
-        const ScalarArgument scalar = Read(context, index);
-        if (index < Scanned::Capacity)
-        {
-            scanned.scalars[index] = scalar;
-        }
-        if (scalar.kind == ScalarArgument::Kind::Neither && !ScriptValues::SnapshotObject(context, index))
-        {
-            return false;
-        }
-    }
-    return true;
-}
 
-ScalarArgument DuktapeArguments::Read(duk_context* context, duk_idx_t index)
+ScalarArgument Read(duk_context* context, duk_idx_t index)
 {
     // NaN is what every value that is no number reads as, so a number reads in one call.
     const double number = duk_get_number(context, index);
@@ -44,6 +29,25 @@ ScalarArgument DuktapeArguments::Read(duk_context* context, duk_idx_t index)
     default:
         return {ScalarArgument::Kind::Neither, 0};
     }
+}
+
+} // namespace
+
+bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& scanned)
+{
+    for (duk_idx_t index = 0; index < count; ++index)
+    {
+        const ScalarArgument scalar = Read(context, index);
+        if (index < Scanned::Capacity)
+        {
+            scanned.scalars[index] = scalar;
+        }
+        if (scalar.kind == ScalarArgument::Kind::Neither && !ScriptValues::SnapshotObject(context, index))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t DuktapeArguments::Count() const

@@ -38,8 +38,6 @@ public:
     void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) override;
 
 private:
-    static ScalarArgument Read(duk_context* context, duk_idx_t index);
-
     duk_context* _context;
     duk_idx_t _count;
     duk_idx_t _outputs;
