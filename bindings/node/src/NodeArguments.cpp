@@ -12,24 +12,19 @@ namespace QDXNode
 QDXHost::ScalarArgument NodeArguments::Scalar(std::size_t index) const
 {
     using Kind = QDXHost::ScalarArgument::Kind;
+    // Each read refuses, without side effect, a value of another type, so a number takes one call.
     const napi_value value = _call.Argument(index);
-    switch (TypeOf(_env, value))
+    double number = 0;
+    if (napi_get_value_double(_env, value, &number) == napi_ok)
     {
-    case napi_number:
-    {
-        double number = 0;
-        Check(napi_get_value_double(_env, value, &number));
         return {Kind::Number, number};
     }
-    case napi_boolean:
+    bool flag = false;
+    if (napi_get_value_bool(_env, value, &flag) == napi_ok)
     {
-        bool flag = false;
-        Check(napi_get_value_bool(_env, value, &flag));
         return {Kind::Boolean, flag ? 1.0 : 0.0};
     }
-    default:
-        return {Kind::Neither, 0};
-    }
+    return {Kind::Neither, 0};
 }
 
 const QDXHost::ScriptValueReader& NodeArguments::Argument(std::size_t index) const
