@@ -35,12 +35,13 @@ struct PropertyRegistration
 };
 
 /// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
-/// once. Only small plain values are kept; for others kept is false and setting extracts again. Left
-/// uninitialized until a test writes it, as matching makes room for several.
+/// once. Only small plain values are kept: data points at the value, either in bytes or in the argument
+/// itself; it is null when nothing is kept, and setting then extracts again. Left uninitialized until a
+/// test writes it, as matching makes room for several.
 struct KeptValue
 {
+    const void* data;
     alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
-    bool kept;
 };
 
 /// A property without a command: its texts and accessors, and the typed operations that take the
@@ -60,6 +61,14 @@ public:
         return _descriptor.inOut == PropertyBase::Out || _descriptor.inOut == PropertyBase::InOut;
     }
 
+    /// The data of a value whose type is exactly this property's plain type, which is then read as it
+    /// is without extraction; null for any other value, which takes the strong type's extraction.
+    const void* PlainDataOf(const WeakValue& value) const
+    {
+        return _plainTypeName != nullptr && value.GetRootName() == *_plainTypeName ? value.GetData()
+                                                                                   : nullptr;
+    }
+
     /// Whether registering again with these arguments would build this same property: texts by value,
     /// accessors and strong type by identity.
     bool Agrees(const PropertyRegistration& registration) const;
@@ -70,7 +79,7 @@ public:
     /// CanBeSetFrom that may keep the extracted value for SetFromKept.
     virtual bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const
     {
-        kept.kept = false;
+        kept.data = nullptr;
         return CanBeSetFrom(value);
     }
     /// False, and the command unchanged, when the value cannot be extracted.
@@ -102,11 +111,14 @@ protected:
     explicit PropertyModel(PropertyDescriptor descriptor);
 
     const PropertyRegistration& Registered() const { return _registered; }
+    /// For a type whose values of its own name are read plainly: the name they carry.
+    void ReadsPlainValuesNamed(const std::string& typeName) { _plainTypeName = &typeName; }
     [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
 
 private:
     PropertyDescriptor _descriptor;
     PropertyRegistration _registered;
+    const std::string* _plainTypeName = nullptr;
 };
 
 /// The property model of value type T with strong type S.
@@ -116,7 +128,13 @@ template <class T, class S> class TypedPropertyModel final : public PropertyMode
                   "The strong type of a property must be a strong type of the property's value type.");
 
 public:
-    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration) {}
+    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration)
+    {
+        if constexpr (ReadsPlain)
+        {
+            ReadsPlainValuesNamed(S::GetInstance().QDXCommandsNamespace::StrongTypeBase::GetName());
+        }
+    }
 
     bool CanBeSetFrom(const WeakValue& value) const override
     {
@@ -129,9 +147,13 @@ public:
         if constexpr (Keeps)
         {
             T extracted{};
-            kept.kept = S::Extract(value, extracted);
+            if (!S::Extract(value, extracted))
+            {
+                return false;
+            }
             std::memcpy(kept.bytes, &extracted, sizeof(T));
-            return kept.kept;
+            kept.data = kept.bytes;
+            return true;
         }
         return PropertyModel::CanBeSetFromKeeping(value, kept);
     }
@@ -151,10 +173,10 @@ public:
     {
         if constexpr (Keeps)
         {
-            if (kept.kept)
+            if (kept.data != nullptr)
             {
                 T extracted{};
-                std::memcpy(&extracted, kept.bytes, sizeof(T));
+                std::memcpy(&extracted, kept.data, sizeof(T));
                 Setter()(command, extracted);
                 return true;
             }
@@ -179,20 +201,17 @@ public:
         value = S::CreateWeakValue(Getter()(command));
     }
 
-    /// The same property of another object of the class: its weak value is made on the stack when the
-    /// type would keep it inline anyway, and extracted as usual.
+    /// The same property of another object of the class, for a type whose weak values are made and read
+    /// plainly: the value would come back out of its weak value unchanged, so it is copied directly.
     bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                            const CommandBase* sourceCommand) const override
     {
-        if constexpr (QDXCommandsNamespace::Detail::TravelsInline<T> &&
-                      QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value)
+        if constexpr (ReadsPlain)
         {
             if (&source == this)
             {
-                const T value = Getter()(sourceCommand);
-                const WeakValue travelling(QDXCommandsNamespace::Detail::InlineCopyOf(value),
-                                           S::GetInstance().GetRootName());
-                return SetFrom(command, travelling);
+                Setter()(command, Getter()(sourceCommand));
+                return true;
             }
         }
         return PropertyModel::SetFromPropertyOf(command, source, sourceCommand);
@@ -206,6 +225,8 @@ public:
 private:
     static constexpr bool Keeps =
         QDXCommandsNamespace::Detail::TravelsInline<T> && sizeof(T) <= sizeof(KeptValue::bytes);
+    static constexpr bool ReadsPlain = QDXCommandsNamespace::Detail::TravelsInline<T> &&
+                                       QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value;
 
     typename PropertyAccessors<T>::Setter Setter() const
     {

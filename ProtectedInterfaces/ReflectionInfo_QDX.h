@@ -176,13 +176,17 @@ private:
     /// variants; registration's own checks read without it, so that no half-built schema is offered.
     const CommandSchema& Settled(bool publish = true) const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
-    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
+    /// Inline, so that the common case costs a few reads; only this record's own file uses it.
+    inline const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
+    const CommandSchema& RebuiltView(std::shared_ptr<const CommandSchema>& holder, bool publish) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
     CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
+    /// Runs a signature's conversion function, turning what it throws into the conversion failure.
+    void RunConversionFunction(ArgumentList::ConversionFunction function);
     std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;

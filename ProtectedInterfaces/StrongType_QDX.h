@@ -318,8 +318,9 @@ template <class T> WeakValue::InlineCopy InlineCopyOf(const T& value)
     return WeakValue::InlineCopy{&value, sizeof(T), &HeapCopy<T>};
 }
 
-/// True when the strong type S declares that its weak values are the ones StrongType<T> makes (it does
-/// not override CreateWeakValueImpl), so that a copy of one may live on the stack.
+/// True when the strong type S declares that its weak values are the ones StrongType<T> makes and reads
+/// (it overrides neither CreateWeakValueImpl nor GetImpl), so that a copy of one may live on the stack
+/// and a value of its own name may be read without extraction.
 template <class S, class = void> struct HasPlainWeakValues : std::false_type
 {
 };

@@ -63,15 +63,47 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
 }
 
+// Whether the argument can be set to the property; with kept given, the value is kept there. A value of
+// exactly the property's plain type is kept where it is, without extraction.
+bool CanSet(const PropertyModel& property, const WeakValue& argument, KeptValue* kept)
+{
+    if (kept == nullptr)
+    {
+        return property.PlainDataOf(argument) != nullptr || property.CanBeSetFrom(argument);
+    }
+    kept->data = property.PlainDataOf(argument);
+    return kept->data != nullptr || property.CanBeSetFromKeeping(argument, *kept);
+}
+
+// Only a weak value of the options type's name, or a vector that may hold one, can be an options object:
+// the length of its type name tells most arguments apart without comparing names.
+bool MayBeOptions(const WeakValue& value)
+{
+    static const std::size_t vectorNameSize = WeakValue::GetVectorName().size();
+    const std::size_t size = value.GetRootName().size();
+    return size == OptionsTypeName().size() || size == vectorNameSize;
+}
+
+// Whether a signature takes that many arguments: all its required properties and at most all of them.
+bool CountFits(const CommandSchema::Resolved& resolved, std::size_t count)
+{
+    return count >= resolved.required && count <= resolved.properties.size();
+}
+
+// How far the arguments got through a signature: they fit, or which count or argument did not.
+struct Trial
+{
+    SignatureFit::Outcome outcome;
+    std::size_t argument;
+};
+
 // The one walk over a signature that both matching and its explanation take. Matching reports a name
 // that is no property as PropertyManager does; an explanation counts it as a misfit. With kept given,
 // the values extracted are kept there, one per argument.
-SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-                 const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining,
-                 KeptValue* kept = nullptr)
+Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
+           const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining,
+           KeptValue* kept = nullptr)
 {
-    SignatureFit fit;
-    fit.required = resolved.required;
     if (!resolved.complete && !explaining)
     {
         for (const PropertyModel* property : resolved.properties)
@@ -82,39 +114,47 @@ SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& r
             }
         }
     }
-    const auto size = resolved.properties.size();
-    if (count > size)
+    if (!CountFits(resolved, count))
     {
-        fit.outcome = SignatureFit::Outcome::TooMany;
-        return fit;
+        return Trial{
+            count < resolved.required ? SignatureFit::Outcome::TooFew : SignatureFit::Outcome::TooMany, 0};
     }
-    if (count < resolved.required)
-    {
-        fit.outcome = SignatureFit::Outcome::TooFew;
-        return fit;
-    }
-    ArgumentList::ConstIterator name = signature.Begin();
-    for (std::size_t index = 0; index < count; ++index, ++name)
+    for (std::size_t index = 0; index < count; ++index)
     {
         const PropertyModel* property = resolved.properties[index];
         if (property == nullptr && !explaining)
         {
-            ThrowUnknownArgumentProperty(*name);
+            ThrowUnknownArgumentProperty(signature.Begin()[index]);
         }
         if (property == nullptr || !arguments[index] ||
-            !(kept != nullptr ? property->CanBeSetFromKeeping(*arguments[index], kept[index])
-                              : property->CanBeSetFrom(*arguments[index])))
+            !CanSet(*property, *arguments[index], kept != nullptr ? kept + index : nullptr))
         {
-            fit.outcome = SignatureFit::Outcome::Mismatch;
-            fit.argument = index;
-            if (explaining && property != nullptr)
-            {
-                fit.expectedTypeDocName = property->GetStrongTypeInstance().GetDocName(false);
-            }
-            return fit;
+            return Trial{SignatureFit::Outcome::Mismatch, index};
         }
     }
+    return Trial{SignatureFit::Outcome::Fits, 0};
+}
+
+SignatureFit Explain(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
+                     const std::shared_ptr<WeakValue>* arguments, std::size_t count)
+{
+    const Trial trial = Walk(signature, resolved, arguments, count, true);
+    SignatureFit fit;
+    fit.outcome = trial.outcome;
+    fit.required = resolved.required;
+    fit.argument = trial.argument;
+    if (trial.outcome == SignatureFit::Outcome::Mismatch && resolved.properties[trial.argument] != nullptr)
+    {
+        fit.expectedTypeDocName =
+            resolved.properties[trial.argument]->GetStrongTypeInstance().GetDocName(false);
+    }
     return fit;
+}
+
+// Whether the last argument may be an options object, to be looked at closely; an empty pointer is.
+bool MayEndWithOptions(const std::vector<std::shared_ptr<WeakValue>>& arguments)
+{
+    return !arguments.empty() && (!arguments.back() || MayBeOptions(*arguments.back()));
 }
 
 } // namespace
@@ -389,7 +429,19 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
     return *_schema;
 }
 
-const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
+inline const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder,
+                                                 bool publish) const
+{
+    // The common case at call time: every registration agreed with the shared schema.
+    if (_shared && !_detached && _replayed == _schema->StepCount())
+    {
+        return *_schema;
+    }
+    return RebuiltView(holder, publish);
+}
+
+const CommandSchema& ReflectionInfo::RebuiltView(std::shared_ptr<const CommandSchema>& holder,
+                                                 bool publish) const
 {
     const CommandSchema& settled = Settled(publish);
     if (!_detached)
@@ -538,7 +590,7 @@ void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::Conversi
 
 bool ReflectionInfo::ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function)
 {
-    Command();
+    Command(); // a record without command fails before anything else
     list.SetConversionFunction(function);
     if (Replay([&](const CommandSchema& schema, std::size_t position)
                { return schema.NextIsSignature(position, list, function); }))
@@ -670,7 +722,7 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
         }
     }
     std::size_t positional = arguments.size();
-    if (CommandBase* options = TrailingOptionsCommand(arguments))
+    if (CommandBase* options = MayEndWithOptions(arguments) ? TrailingOptionsCommand(arguments) : nullptr)
     {
         CheckOptionsCommandName(*options);
         const ReflectionInfo& source = options->GetReflectionInfo();
@@ -740,8 +792,8 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = View(holder);
     const auto index = static_cast<std::size_t>(signatureIndex);
-    return Fit(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
-               std::min(count, arguments.size()), true);
+    return Explain(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
+                   std::min(count, arguments.size()));
 }
 
 void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
@@ -749,7 +801,10 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = View(holder);
     const std::vector<ArgumentList>& signatures = schema.Signatures();
-    QDXContractAssertImpl(!signatures.empty(), nullptr, SourcePath, 449);
+    if (signatures.empty())
+    {
+        QDXContractAssertImpl(false, nullptr, SourcePath, 449);
+    }
     // The values extracted while the fitting signature is tested are the ones set: each argument is
     // extracted once. A trial that does not fit leaves the kept values of the first fit alone.
     constexpr std::size_t KeptCapacity = 8;
@@ -762,9 +817,14 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     std::size_t fitting = 0;
     for (std::size_t index = 0; index < signatures.size(); ++index)
     {
-        if (Fit(signatures[index], schema.ResolvedSignature(index), arguments.first, arguments.size, false,
-                trial)
-                .outcome == SignatureFit::Outcome::Fits)
+        // The count alone rules most signatures out, without a call.
+        const CommandSchema::Resolved& resolved = schema.ResolvedSignature(index);
+        if (resolved.complete && !CountFits(resolved, arguments.size))
+        {
+            continue;
+        }
+        if (Walk(signatures[index], resolved, arguments.first, arguments.size, false, trial).outcome ==
+            SignatureFit::Outcome::Fits)
         {
             if (++fits == 1)
             {
@@ -796,13 +856,19 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
             throw std::logic_error("Unable to extract property " + *name + " from argument list\n");
         }
     }
-    QDXContractAssertImpl(used == arguments.size, nullptr, SourcePath, 500);
-    CallArgumentConversionMethod(static_cast<int>(fitting));
+    if (used != arguments.size)
+    {
+        QDXContractAssertImpl(false, nullptr, SourcePath, 500);
+    }
+    if (const ArgumentList::ConversionFunction function = signature.GetConversionFunction())
+    {
+        RunConversionFunction(function);
+    }
 }
 
 void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 {
-    CommandBase& command = Command();
+    Command(); // a record without command fails before anything else
     if (signatureIndex < 0 || signatureIndex >= GetNumberOfSignatures())
     {
         throw std::out_of_range("The command " + GetName() + " has no signature with the index " +
@@ -810,13 +876,17 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
     }
     const ArgumentList::ConversionFunction function =
         Settled().Signatures()[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
-    if (function == nullptr)
+    if (function != nullptr)
     {
-        return;
+        RunConversionFunction(function);
     }
+}
+
+void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction function)
+{
     try
     {
-        function(&command);
+        function(&Command());
     }
     catch (VRMError*)
     {
@@ -844,7 +914,7 @@ std::string ReflectionInfo::ConversionFailurePrefix() const
 
 void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = TrailingOptionsCommand(arguments);
+    CommandBase* options = MayEndWithOptions(arguments) ? TrailingOptionsCommand(arguments) : nullptr;
     if (options == nullptr)
     {
         return;
