@@ -176,6 +176,9 @@ private:
     /// variants; registration's own checks read without it, so that no half-built schema is offered.
     const CommandSchema& Settled(bool publish = true) const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
+    /// The shared schema while every registration agreed with it and the handles were not handed out
+    /// for changing; else null. Inline, as View, which only this record's own file uses.
+    inline const CommandSchema* SharedAsRegistered() const;
     /// Inline, so that the common case costs a few reads; only this record's own file uses it.
     inline const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
     const CommandSchema& RebuiltView(std::shared_ptr<const CommandSchema>& holder, bool publish) const;

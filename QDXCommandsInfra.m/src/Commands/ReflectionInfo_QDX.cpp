@@ -100,11 +100,11 @@ struct Trial
 // The one walk over a signature that both matching and its explanation take. Matching reports a name
 // that is no property as PropertyManager does; an explanation counts it as a misfit. With kept given,
 // the values extracted are kept there, one per argument.
+template <bool Explaining>
 Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-           const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining,
-           KeptValue* kept = nullptr)
+           const std::shared_ptr<WeakValue>* arguments, std::size_t count, KeptValue* kept = nullptr)
 {
-    if (!resolved.complete && !explaining)
+    if (!resolved.complete && !Explaining)
     {
         for (const PropertyModel* property : resolved.properties)
         {
@@ -122,7 +122,7 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
     for (std::size_t index = 0; index < count; ++index)
     {
         const PropertyModel* property = resolved.properties[index];
-        if (property == nullptr && !explaining)
+        if (property == nullptr && !Explaining)
         {
             ThrowUnknownArgumentProperty(signature.Begin()[index]);
         }
@@ -138,7 +138,7 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
 SignatureFit Explain(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
                      const std::shared_ptr<WeakValue>* arguments, std::size_t count)
 {
-    const Trial trial = Walk(signature, resolved, arguments, count, true);
+    const Trial trial = Walk<true>(signature, resolved, arguments, count);
     SignatureFit fit;
     fit.outcome = trial.outcome;
     fit.required = resolved.required;
@@ -429,13 +429,18 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
     return *_schema;
 }
 
+inline const CommandSchema* ReflectionInfo::SharedAsRegistered() const
+{
+    return _shared && !_detached && _replayed == _schema->StepCount() ? _schema.get() : nullptr;
+}
+
 inline const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder,
                                                  bool publish) const
 {
-    // The common case at call time: every registration agreed with the shared schema.
-    if (_shared && !_detached && _replayed == _schema->StepCount())
+    // The common case at call time.
+    if (const CommandSchema* shared = SharedAsRegistered())
     {
-        return *_schema;
+        return *shared;
     }
     return RebuiltView(holder, publish);
 }
@@ -686,8 +691,8 @@ CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) 
         throw std::invalid_argument("Argument " + std::to_string(arguments.size()) + " of the call to " +
                                     GetName() + " is missing (an empty pointer).");
     }
-    void* data = nullptr;
-    if (!last->GetData(OptionsTypeName(), data))
+    void* data = last->GetData();
+    if (last->GetRootName() != OptionsTypeName() && !last->GetData(OptionsTypeName(), data))
     {
         return nullptr;
     }
@@ -702,6 +707,13 @@ CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) 
 
 void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
 {
+    // An options object of the command's own class shares its schema, and with it the name.
+    const CommandSchema* shared = SharedAsRegistered();
+    if (shared != nullptr && shared->HasName() &&
+        shared == optionsCommand.GetReflectionInfo().SharedAsRegistered())
+    {
+        return;
+    }
     const std::string& optionsName = optionsCommand.GetName();
     if (optionsName != GetName())
     {
@@ -823,7 +835,7 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
         {
             continue;
         }
-        if (Walk(signatures[index], resolved, arguments.first, arguments.size, false, trial).outcome ==
+        if (Walk<false>(signatures[index], resolved, arguments.first, arguments.size, trial).outcome ==
             SignatureFit::Outcome::Fits)
         {
             if (++fits == 1)
