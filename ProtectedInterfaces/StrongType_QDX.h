@@ -286,14 +286,15 @@ template <class T> bool StrongType<T>::ExtractBase(const WeakValue& value, T& ou
 
 template <class T> bool StrongType<T>::GetImplBaseAlgorithm(const WeakValue& value, T& out) const
 {
-    void* data = nullptr;
-    if (!value.GetData(GetName(), data))
+    // A value of this very name, the common case, is read without the vector rule's call.
+    void* data = value.GetData();
+    if (value.GetRootName() != GetName() && !value.GetData(GetName(), data))
     {
         return false;
     }
-    Detail::CheckDataToRead(data);
     if (data == nullptr)
     {
+        Detail::CheckDataToRead(data);
         return false;
     }
     out = *static_cast<const T*>(data);
