@@ -186,7 +186,9 @@ private:
     Handles& Materialized() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
-    CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
+    /// Inline for the common call without an options object; only this record's own file uses it.
+    inline CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
+    [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.
     void RunConversionFunction(ArgumentList::ConversionFunction function);

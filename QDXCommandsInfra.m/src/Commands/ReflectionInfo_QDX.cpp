@@ -679,17 +679,16 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) const
+inline CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) const
 {
-    if (arguments.empty())
+    if (!MayEndWithOptions(arguments))
     {
         return nullptr;
     }
     const std::shared_ptr<WeakValue>& last = arguments.back();
     if (!last)
     {
-        throw std::invalid_argument("Argument " + std::to_string(arguments.size()) + " of the call to " +
-                                    GetName() + " is missing (an empty pointer).");
+        ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
     }
     void* data = last->GetData();
     if (last->GetRootName() != OptionsTypeName() && !last->GetData(OptionsTypeName(), data))
@@ -699,10 +698,15 @@ CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) 
     const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
     if (holder == nullptr || !*holder)
     {
-        throw std::invalid_argument("Argument " + std::to_string(arguments.size()) + " of the call to " +
-                                    GetName() + " is an options object that holds no command.");
+        ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
     }
     return holder->get();
+}
+
+void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* problem) const
+{
+    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " + GetName() +
+                                problem);
 }
 
 void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
@@ -729,12 +733,11 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     {
         if (!arguments[index])
         {
-            throw std::invalid_argument("Argument " + std::to_string(index + 1) + " of the call to " +
-                                        GetName() + " is missing (an empty pointer).");
+            ThrowUnusableArgument(index + 1, " is missing (an empty pointer).");
         }
     }
     std::size_t positional = arguments.size();
-    if (CommandBase* options = MayEndWithOptions(arguments) ? TrailingOptionsCommand(arguments) : nullptr)
+    if (CommandBase* options = TrailingOptionsCommand(arguments))
     {
         CheckOptionsCommandName(*options);
         const ReflectionInfo& source = options->GetReflectionInfo();
@@ -926,7 +929,7 @@ std::string ReflectionInfo::ConversionFailurePrefix() const
 
 void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = MayEndWithOptions(arguments) ? TrailingOptionsCommand(arguments) : nullptr;
+    CommandBase* options = TrailingOptionsCommand(arguments);
     if (options == nullptr)
     {
         return;
