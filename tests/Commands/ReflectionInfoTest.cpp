@@ -467,6 +467,27 @@ TEST(ReflectionInfo, AnOptionsObjectContributesItsOptionalValuesBeforeMatching)
     }
 }
 
+TEST(ReflectionInfo, OnlyTheOptionsTypeOrAVectorOfOneIsAnOptionsObject)
+{
+    const OptionsObject options;
+    void* vectorData = new std::vector<std::shared_ptr<WeakValue>>{options.value};
+    FixtureCommand command;
+    command.InitializeFrom(
+        {Int(3), std::make_shared<WeakValue>(vectorData, WeakValue::GetVectorName(), true)});
+    EXPECT_EQ(command.count, 3);
+    EXPECT_EQ(command.scale, 4.0);
+
+    // As long as the options type's name, but another name: an ordinary argument, which fits nothing.
+    int other = 1;
+    void* otherData = &other;
+    EXPECT_EQ(MessageOf<std::invalid_argument>(
+                  [&] {
+                      command.InitializeFrom(
+                          {Int(3), std::make_shared<WeakValue>(otherData, "CommandOptionz", false)});
+                  }),
+              "The arguments passed in for fixture do not match any of the available signatures\n");
+}
+
 TEST(ReflectionInfo, OptionsObjectsOfOtherCommandsOrWithoutCommandAreRejected)
 {
     FixtureCommand command;

@@ -16,6 +16,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -24,11 +25,8 @@ namespace
 // The source path that the contract assertions of matching report.
 const char* const SourcePath = "QDXCommandsInfra.m/src/ReflectionInfo_QDX";
 
-const std::string& OptionsTypeName()
-{
-    static const std::string name("CommandOptions");
-    return name;
-}
+// Known at compile time, so that comparing with it needs no call.
+constexpr std::string_view OptionsTypeName = "CommandOptions";
 
 const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\n";
 
@@ -81,7 +79,7 @@ bool MayBeOptions(const WeakValue& value)
 {
     static const std::size_t vectorNameSize = WeakValue::GetVectorName().size();
     const std::size_t size = value.GetRootName().size();
-    return size == OptionsTypeName().size() || size == vectorNameSize;
+    return size == OptionsTypeName.size() || size == vectorNameSize;
 }
 
 // Whether a signature takes that many arguments: all its required properties and at most all of them.
@@ -691,7 +689,7 @@ inline CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& argu
         ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
     }
     void* data = last->GetData();
-    if (last->GetRootName() != OptionsTypeName() && !last->GetData(OptionsTypeName(), data))
+    if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
     {
         return nullptr;
     }
