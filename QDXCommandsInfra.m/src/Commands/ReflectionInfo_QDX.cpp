@@ -36,15 +36,23 @@ const CommandSchema& EmptySchema()
     return empty;
 }
 
-// The property of the schema named as the other schema's property at that position; an options object
-// of the command's own class shares its schema, so the name need not be looked up.
-const PropertyModel* SameProperty(const CommandSchema& schema, const CommandSchema& other, std::size_t index)
+// Visits the properties of the source schema that pass the test, each with the property of the same
+// name in the schema (null when it has none). An options object of the command's own class shares its
+// schema, so no name is looked up.
+template <class Test, class Visit>
+void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source, Test test, Visit visit)
 {
-    if (&schema == &other)
+    const std::shared_ptr<const PropertyModel>* properties = source.Properties().data();
+    const std::size_t count = source.Properties().size();
+    const bool shared = &schema == &source;
+    for (std::size_t index = 0; index < count; ++index)
     {
-        return schema.Properties()[index].get();
+        const PropertyModel& property = *properties[index];
+        if (test(property))
+        {
+            visit(property, shared ? &property : schema.FindProperty(property.GetName()));
+        }
     }
-    return schema.FindProperty(other.Properties()[index]->GetName());
 }
 
 const PropertyModel& ReturnModel(const CommandSchema& schema)
@@ -81,6 +89,9 @@ bool MayBeOptions(const WeakValue& value)
     const std::size_t size = value.GetRootName().size();
     return size == OptionsTypeName.size() || size == vectorNameSize;
 }
+
+// What setting reads when matching kept nothing.
+const KeptValue NothingKept{};
 
 // Whether a signature takes that many arguments: all its required properties and at most all of them.
 bool CountFits(const CommandSchema::Resolved& resolved, std::size_t count)
@@ -743,31 +754,26 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
         std::shared_ptr<const CommandSchema> holder;
         const CommandSchema& sourceSchema = source.View(sourceHolder);
         const CommandSchema& schema = View(holder);
-        const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
-        for (std::size_t index = 0; index < properties.size(); ++index)
-        {
-            const PropertyModel& property = *properties[index];
-            if (!property.IsOptional())
+        ForEachCounterpart(
+            schema, sourceSchema, [](const PropertyModel& property) { return property.IsOptional(); },
+            [&](const PropertyModel& property, const PropertyModel* target)
             {
-                continue;
-            }
-            const PropertyModel* target = SameProperty(schema, sourceSchema, index);
-            if (target == nullptr)
-            {
-                // Without a value there is nothing to set, which is reported as a value not set.
-                std::shared_ptr<WeakValue> value;
-                property.GetInto(source._command, value);
-                if (value)
+                if (target == nullptr)
                 {
-                    ThrowUnknownArgumentProperty(property.GetName());
+                    // Without a value there is nothing to set, which is reported as a value not set.
+                    std::shared_ptr<WeakValue> value;
+                    property.GetInto(source._command, value);
+                    if (value)
+                    {
+                        ThrowUnknownArgumentProperty(property.GetName());
+                    }
                 }
-            }
-            if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
-            {
-                throw std::logic_error("Unable to set property " + property.GetName() +
-                                       " from the options object\n");
-            }
-        }
+                if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
+                {
+                    throw std::logic_error("Unable to set property " + property.GetName() +
+                                           " from the options object\n");
+                }
+            });
         --positional;
     }
     SetSignaturePropertiesFrom(ArgumentRange{arguments.data(), positional});
@@ -858,15 +864,15 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     }
     const ArgumentList& signature = signatures[fitting];
     const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
+    const std::size_t settable = std::min(arguments.size, properties.size());
     std::size_t used = 0;
-    ArgumentList::ConstIterator name = signature.Begin();
-    const KeptValue nothingKept{};
-    for (; used < arguments.size && used < properties.size(); ++used, ++name)
+    for (; used < settable; ++used)
     {
-        const KeptValue& kept = keeping ? fitted[used] : nothingKept;
+        const KeptValue& kept = keeping ? fitted[used] : NothingKept;
         if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
         {
-            throw std::logic_error("Unable to extract property " + *name + " from argument list\n");
+            throw std::logic_error("Unable to extract property " + signature.Begin()[used] +
+                                   " from argument list\n");
         }
     }
     if (used != arguments.size)
@@ -942,21 +948,16 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& sourceSchema = source.View(sourceHolder);
     const CommandSchema& schema = View(holder);
-    const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
-    for (std::size_t index = 0; index < properties.size(); ++index)
-    {
-        const PropertyModel& property = *properties[index];
-        if (!property.IsOutOrInOut())
+    ForEachCounterpart(
+        schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
+        [&](const PropertyModel& property, const PropertyModel* target)
         {
-            continue;
-        }
-        const PropertyModel* target = SameProperty(schema, sourceSchema, index);
-        if (target == nullptr)
-        {
-            throw std::logic_error("Property name mismatch");
-        }
-        target->CopyFrom(_command, property, source._command);
-    }
+            if (target == nullptr)
+            {
+                throw std::logic_error("Property name mismatch");
+            }
+            target->CopyFrom(_command, property, source._command);
+        });
 }
 
 // ---- ReflectionInfo: queries
