@@ -1,7 +1,7 @@
 // MatchPhasesBench.cpp - Matching and setting, and copying outputs back, for the three-signature and
 // options-object round trips: the part of those calls beyond Phase/1 and Phase/3 of add.
-#include "AllocationCounter.h"
 #include "BenchCommands.h"
+#include "PhaseLoops.h"
 #include "SphereType.h"
 #include "TessellateCommand.h"
 
@@ -18,8 +18,7 @@
 namespace
 {
 
-using Arguments = std::vector<std::shared_ptr<WeakValue>>;
-using QDXBench::AllocationMeter;
+using QDXBench::Arguments;
 
 // The arguments of RunCommand/tessellate(sphere,options): a sphere and an options object with its
 // tolerance set, as a script keeps one.
@@ -54,13 +53,7 @@ private:
 void BM_MatchThreeSignatures(benchmark::State& state)
 {
     QDXBench::PlaceCommand command;
-    const Arguments arguments{CreateWeakValue(1), CreateWeakValue(2), CreateWeakValue(3)};
-    AllocationMeter meter;
-    for (auto _ : state)
-    {
-        command.InitializeFrom(arguments);
-    }
-    meter.Report(state);
+    QDXBench::MatchRepeatedly(state, command, {CreateWeakValue(1), CreateWeakValue(2), CreateWeakValue(3)});
 }
 BENCHMARK(BM_MatchThreeSignatures)->Name("Phase/1_match_and_set_three_signatures");
 
@@ -69,12 +62,7 @@ void BM_MatchOptions(benchmark::State& state)
 {
     const TessellateArguments call;
     Sample::TessellateCommand command;
-    AllocationMeter meter;
-    for (auto _ : state)
-    {
-        command.InitializeFrom(call.arguments);
-    }
-    meter.Report(state);
+    QDXBench::MatchRepeatedly(state, command, call.arguments);
 }
 BENCHMARK(BM_MatchOptions)->Name("Phase/1_match_and_set_options");
 
@@ -83,13 +71,7 @@ void BM_CopyOutOptions(benchmark::State& state)
 {
     TessellateArguments call;
     Sample::TessellateCommand command;
-    command.InitializeFrom(call.arguments);
-    AllocationMeter meter;
-    for (auto _ : state)
-    {
-        command.GetReflectionInfo().CopyOutAndInOutValuesInto(call.arguments);
-    }
-    meter.Report(state);
+    QDXBench::CopyOutRepeatedly(state, command, call.arguments);
 }
 BENCHMARK(BM_CopyOutOptions)->Name("Phase/3_copy_out_options");
 
