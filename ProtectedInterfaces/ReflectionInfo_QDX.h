@@ -150,6 +150,7 @@ public:
 private:
     friend class CommandBase;
     struct Handles;
+    struct CallPath;
 
     // A view of the leading part of an argument vector: matching never copies the vector.
     struct ArgumentRange
@@ -176,18 +177,12 @@ private:
     /// variants; registration's own checks read without it, so that no half-built schema is offered.
     const CommandSchema& Settled(bool publish = true) const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
-    /// The shared schema while every registration agreed with it and the handles were not handed out
-    /// for changing; else null. Inline, as View, which only this record's own file uses.
-    inline const CommandSchema* SharedAsRegistered() const;
-    /// Inline, so that the common case costs a few reads; only this record's own file uses it.
-    inline const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
+    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
     const CommandSchema& RebuiltView(std::shared_ptr<const CommandSchema>& holder, bool publish) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
-    /// Inline for the common call without an options object; only this record's own file uses it.
-    inline CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
     [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.

@@ -280,6 +280,51 @@ PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlo
 
 } // namespace
 
+/// The reads of a call's common path, inline within this file: the members of an exported class are
+/// called through the symbol table and cannot be inlined.
+struct ReflectionInfo::CallPath
+{
+    /// The shared schema while every registration agreed with it and the handles were not handed out
+    /// for changing; else null.
+    static const CommandSchema* SharedAsRegistered(const ReflectionInfo& record)
+    {
+        return record._shared && !record._detached && record._replayed == record._schema->StepCount()
+                   ? record._schema.get()
+                   : nullptr;
+    }
+
+    static const CommandSchema& View(const ReflectionInfo& record,
+                                     std::shared_ptr<const CommandSchema>& holder, bool publish = true)
+    {
+        const CommandSchema* shared = SharedAsRegistered(record);
+        return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
+    }
+
+    static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
+    {
+        if (!MayEndWithOptions(arguments))
+        {
+            return nullptr;
+        }
+        const std::shared_ptr<WeakValue>& last = arguments.back();
+        if (!last)
+        {
+            record.ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
+        }
+        void* data = last->GetData();
+        if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
+        {
+            return nullptr;
+        }
+        const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
+        if (holder == nullptr || !*holder)
+        {
+            record.ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
+        }
+        return holder->get();
+    }
+};
+
 ReflectionInfo::ReflectionInfo(CommandBase* command)
     : _replayed(0), _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
 {
@@ -438,20 +483,9 @@ const CommandSchema& ReflectionInfo::Settled(bool publish) const
     return *_schema;
 }
 
-inline const CommandSchema* ReflectionInfo::SharedAsRegistered() const
+const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
 {
-    return _shared && !_detached && _replayed == _schema->StepCount() ? _schema.get() : nullptr;
-}
-
-inline const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder,
-                                                 bool publish) const
-{
-    // The common case at call time.
-    if (const CommandSchema* shared = SharedAsRegistered())
-    {
-        return *shared;
-    }
-    return RebuiltView(holder, publish);
+    return CallPath::View(*this, holder, publish);
 }
 
 const CommandSchema& ReflectionInfo::RebuiltView(std::shared_ptr<const CommandSchema>& holder,
@@ -688,30 +722,6 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-inline CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) const
-{
-    if (!MayEndWithOptions(arguments))
-    {
-        return nullptr;
-    }
-    const std::shared_ptr<WeakValue>& last = arguments.back();
-    if (!last)
-    {
-        ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
-    }
-    void* data = last->GetData();
-    if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
-    {
-        return nullptr;
-    }
-    const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
-    if (holder == nullptr || !*holder)
-    {
-        ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
-    }
-    return holder->get();
-}
-
 void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* problem) const
 {
     throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " + GetName() +
@@ -721,9 +731,9 @@ void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* pro
 void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
 {
     // An options object of the command's own class shares its schema, and with it the name.
-    const CommandSchema* shared = SharedAsRegistered();
+    const CommandSchema* shared = CallPath::SharedAsRegistered(*this);
     if (shared != nullptr && shared->HasName() &&
-        shared == optionsCommand.GetReflectionInfo().SharedAsRegistered())
+        shared == CallPath::SharedAsRegistered(optionsCommand.GetReflectionInfo()))
     {
         return;
     }
@@ -746,14 +756,14 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
         }
     }
     std::size_t positional = arguments.size();
-    if (CommandBase* options = TrailingOptionsCommand(arguments))
+    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
         CheckOptionsCommandName(*options);
         const ReflectionInfo& source = options->GetReflectionInfo();
         std::shared_ptr<const CommandSchema> sourceHolder;
         std::shared_ptr<const CommandSchema> holder;
-        const CommandSchema& sourceSchema = source.View(sourceHolder);
-        const CommandSchema& schema = View(holder);
+        const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
+        const CommandSchema& schema = CallPath::View(*this, holder);
         ForEachCounterpart(
             schema, sourceSchema, [](const PropertyModel& property) { return property.IsOptional(); },
             [&](const PropertyModel& property, const PropertyModel* target)
@@ -818,7 +828,7 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
 void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
 {
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& schema = View(holder);
+    const CommandSchema& schema = CallPath::View(*this, holder);
     const std::vector<ArgumentList>& signatures = schema.Signatures();
     if (signatures.empty())
     {
@@ -933,7 +943,7 @@ std::string ReflectionInfo::ConversionFailurePrefix() const
 
 void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = TrailingOptionsCommand(arguments);
+    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
     if (options == nullptr)
     {
         return;
@@ -946,8 +956,8 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
     std::shared_ptr<const CommandSchema> sourceHolder;
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& sourceSchema = source.View(sourceHolder);
-    const CommandSchema& schema = View(holder);
+    const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
+    const CommandSchema& schema = CallPath::View(*this, holder);
     ForEachCounterpart(
         schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
         [&](const PropertyModel& property, const PropertyModel* target)
