@@ -300,6 +300,35 @@ struct ReflectionInfo::CallPath
         return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
     }
 
+    /// An options object of the command's own class shares its schema, and with it the name.
+    static void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& optionsCommand)
+    {
+        const CommandSchema* shared = SharedAsRegistered(record);
+        if (shared == nullptr || !shared->HasName() ||
+            shared != SharedAsRegistered(optionsCommand.GetReflectionInfo()))
+        {
+            record.CheckOptionsCommandName(optionsCommand);
+        }
+    }
+
+    static void SetOutAndInOutPropertiesFrom(ReflectionInfo& record, const ReflectionInfo& source)
+    {
+        std::shared_ptr<const CommandSchema> sourceHolder;
+        std::shared_ptr<const CommandSchema> holder;
+        const CommandSchema& sourceSchema = View(source, sourceHolder);
+        const CommandSchema& schema = View(record, holder);
+        ForEachCounterpart(
+            schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
+            [&](const PropertyModel& property, const PropertyModel* target)
+            {
+                if (target == nullptr)
+                {
+                    throw std::logic_error("Property name mismatch");
+                }
+                target->CopyFrom(record._command, property, source._command);
+            });
+    }
+
     static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
     {
         if (!MayEndWithOptions(arguments))
@@ -730,13 +759,6 @@ void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* pro
 
 void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
 {
-    // An options object of the command's own class shares its schema, and with it the name.
-    const CommandSchema* shared = CallPath::SharedAsRegistered(*this);
-    if (shared != nullptr && shared->HasName() &&
-        shared == CallPath::SharedAsRegistered(optionsCommand.GetReflectionInfo()))
-    {
-        return;
-    }
     const std::string& optionsName = optionsCommand.GetName();
     if (optionsName != GetName())
     {
@@ -758,7 +780,7 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     std::size_t positional = arguments.size();
     if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        CheckOptionsCommandName(*options);
+        CallPath::CheckOptionsCommandName(*this, *options);
         const ReflectionInfo& source = options->GetReflectionInfo();
         std::shared_ptr<const CommandSchema> sourceHolder;
         std::shared_ptr<const CommandSchema> holder;
@@ -948,26 +970,13 @@ void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
     {
         return;
     }
-    CheckOptionsCommandName(*options);
-    options->GetReflectionInfo().SetOutAndInOutPropertiesFrom(*this);
+    CallPath::CheckOptionsCommandName(*this, *options);
+    CallPath::SetOutAndInOutPropertiesFrom(options->GetReflectionInfo(), *this);
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
-    std::shared_ptr<const CommandSchema> sourceHolder;
-    std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
-    const CommandSchema& schema = CallPath::View(*this, holder);
-    ForEachCounterpart(
-        schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
-        [&](const PropertyModel& property, const PropertyModel* target)
-        {
-            if (target == nullptr)
-            {
-                throw std::logic_error("Property name mismatch");
-            }
-            target->CopyFrom(_command, property, source._command);
-        });
+    CallPath::SetOutAndInOutPropertiesFrom(*this, source);
 }
 
 // ---- ReflectionInfo: queries
