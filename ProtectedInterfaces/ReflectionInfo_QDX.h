@@ -183,6 +183,10 @@ private:
     Handles& Materialized() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
+    /// The errors of matching, raised apart from it: none or several signatures fit, or a fitting
+    /// argument could not be set after all.
+    [[noreturn]] void ThrowNoSingleFit(int fits) const;
+    [[noreturn]] static void ThrowUnextractable(const std::string& name);
     [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.

@@ -884,15 +884,9 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
             fitting = index;
         }
     }
-    if (fits == 0)
+    if (fits != 1)
     {
-        throw std::invalid_argument("The arguments passed in for " + GetName() +
-                                    " do not match any of the available signatures\n");
-    }
-    if (fits > 1)
-    {
-        throw std::invalid_argument(
-            "The arguments passed in match more than one of the available signatures\n");
+        ThrowNoSingleFit(fits);
     }
     const ArgumentList& signature = signatures[fitting];
     const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
@@ -903,8 +897,7 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
         const KeptValue& kept = keeping ? fitted[used] : NothingKept;
         if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
         {
-            throw std::logic_error("Unable to extract property " + signature.Begin()[used] +
-                                   " from argument list\n");
+            ThrowUnextractable(signature.Begin()[used]);
         }
     }
     if (used != arguments.size)
@@ -915,6 +908,21 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     {
         RunConversionFunction(function);
     }
+}
+
+void ReflectionInfo::ThrowNoSingleFit(int fits) const
+{
+    if (fits == 0)
+    {
+        throw std::invalid_argument("The arguments passed in for " + GetName() +
+                                    " do not match any of the available signatures\n");
+    }
+    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
+}
+
+void ReflectionInfo::ThrowUnextractable(const std::string& name)
+{
+    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
 }
 
 void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
