@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "detail/IndexedNameMap_QDX.h"
 
 #include <map>
 #include <memory>
@@ -49,7 +50,8 @@ public:
     using ServiceSetCollectionGetter = QDXServiceSetCollectionBase* (*)();
     /// Returns a new command object on every call.
     using ConstructionFunction = std::shared_ptr<CommandBase> (*)();
-    using ExtensionMap = std::map<std::string, ConstructionFunction>;
+    /// Name-ordered like a std::map; an exact name is found through a hash index.
+    using ExtensionMap = QDXCommandsNamespace::Detail::IndexedNameMap<ConstructionFunction>;
     using StrongTypeMap = std::map<std::string, const QDXCommandsNamespace::StrongTypeBase*>;
     using SubModules = std::vector<std::shared_ptr<QDXStrongModule>>;
     using ConversionStrategies = std::vector<const ConversionStrategyBase*>;
@@ -144,13 +146,14 @@ protected:
     /// For derived classes: empty strings, no functions, no parent.
     QDXStrongModule();
 
+    using ModuleMap = QDXCommandsNamespace::Detail::IndexedNameMap<QDXStrongModule*>;
+
     /// Throws std::logic_error while no module was initialised.
-    static std::map<std::string, QDXStrongModule*>& Modules();
+    static ModuleMap& Modules();
 
 private:
     friend class QDXCommandsNamespace::Module;
 
-    using ModuleMap = std::map<std::string, QDXStrongModule*>;
     using ExtensionHelpMap = std::map<std::wstring, std::wstring>;
     using ExtensionConstructFunctionMap = std::map<std::wstring, ConstructionFunction>;
 

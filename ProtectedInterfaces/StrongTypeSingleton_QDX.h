@@ -53,7 +53,15 @@ public:
     /// A new owning weak value of the type's root name.
     static std::shared_ptr<WeakValue> CreateWeakValue(const T& value)
     {
-        return GetInstance().CreateWeakValueBase(value);
+        if constexpr (Detail::TravelsInline<T> && Detail::HasPlainWeakValues<Derived>::value)
+        {
+            // The weak value the type's own CreateWeakValueImpl makes, without the virtual call.
+            return std::make_shared<WeakValue>(Detail::InlineCopyOf(value), GetInstance().GetRootName());
+        }
+        else
+        {
+            return GetInstance().CreateWeakValueBase(value);
+        }
     }
     static T* GetNullPointer() { return nullptr; }
     static bool CanGetFromUndefined()

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,16 @@ public:
         void* (*heapCopy)(const void* value);
     };
     static constexpr std::size_t InlineCapacity = 16;
-    WeakValue(const InlineCopy& copy, const std::string& typeName);
+    /// Inline, so that a copy of a size known where it is made costs a store instead of a call.
+    WeakValue(const InlineCopy& copy, const std::string& typeName)
+        : _data(_inline), _typeName(typeName), _ownsData(true), _inline(), _heapCopy(copy.heapCopy)
+    {
+        if (copy.size > InlineCapacity || copy.heapCopy == nullptr)
+        {
+            ThrowUnfitInlineCopy();
+        }
+        std::memcpy(_inline, copy.value, copy.size);
+    }
 
     /// An owned heap value of the type registered under typeName, which is type: while no strong type is
     /// registered or removed, destruction deletes through type without looking the name up.
@@ -66,6 +76,7 @@ public:
     static const std::string& GetNullableName();
 
 private:
+    [[noreturn]] static void ThrowUnfitInlineCopy();
     bool IsInline() const { return _data == static_cast<const void*>(_inline); }
 
     // An owned heap value keeps the type that made it in the otherwise unused inline buffer.

@@ -115,6 +115,18 @@ void BM_DirectCall(benchmark::State& state)
 }
 BENCHMARK(BM_DirectCall)->Name("Reference/add_body_direct");
 
+// The module map's lookup of a name, as RunCommand makes it first on every call.
+void BM_ModuleByName(benchmark::State& state)
+{
+    Modules modules;
+    const std::string moduleName = "SampleFeatureLibrary";
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(&QDXStrongModule::GetByName(moduleName));
+    }
+}
+BENCHMARK(BM_ModuleByName)->Name("Phase/5_module_by_name");
+
 // The steps RunCommand takes for Sample.add, with the allocations of each step as its own counter;
 // the counters add up to the round trip's allocations.
 void BM_RoundTripAllocationsByStep(benchmark::State& state)

@@ -210,6 +210,117 @@ TEST_F(CommandBaseRun, WithoutApplicationNothingIsPrintedAndJudgingGoesOn)
     EXPECT_EQ(RunFixture(&WarnAndThrow), "boom");
 }
 
+// Without warnings to print, the application is reached for the judgement of an announcement alone.
+TEST_F(CommandBaseRun, AnAnnouncementIsJudgedThroughTheApplicationWithoutWarnings)
+{
+    const std::string changed = ChangeInBehavior;
+    struct Case
+    {
+        const char* what;
+        QDXErrorManager::TrapType trapType;
+        std::function<void(FixtureCommand&)> body;
+        std::string outcome;
+        Printed printed;
+    };
+    const std::vector<Case> cases = {
+        {"a success under EFAIL",
+         QDXErrorManager::EFAIL,
+         nullptr,
+         ChangeInBehavior,
+         {{ErrorType, std::wstring(changed.begin(), changed.end())}}},
+        {"a success under ETRAP", QDXErrorManager::ETRAP, nullptr, "<no exception>", {}},
+        {"the announced failure",
+         QDXErrorManager::EFAIL,
+         [](FixtureCommand&) { throw BodyError(); },
+         "<no exception>",
+         {{MessageType, Suppressed}}},
+    };
+    for (const Case& c : cases)
+    {
+        RecordingApplicationScope application;
+        Announce({L"boom"}, c.trapType);
+        EXPECT_EQ(RunFixture(c.body), c.outcome) << c.what;
+        EXPECT_EQ(application.services.printed, c.printed) << c.what;
+    }
+}
+
+// Each getter call hands out a new collection, around the first services and then the second.
+RecordingApplicationServices* handedOut[2] = {nullptr, nullptr};
+int getterCalls = 0;
+
+std::shared_ptr<QDXServiceSetCollectionBase> AlternatingCollection()
+{
+    return std::make_shared<TestServiceSetCollection>(*handedOut[getterCalls++ % 2]);
+}
+
+// The body asks for the application again, which makes the command drop the first collection: the
+// run still reports to the application it obtained before the body.
+TEST_F(CommandBaseRun, TheRunReportsToTheApplicationObtainedBeforeTheBody)
+{
+    RecordingApplicationServices first;
+    RecordingApplicationServices second;
+    handedOut[0] = &first;
+    handedOut[1] = &second;
+    getterCalls = 0;
+    // The scope puts the previous getter back at its end.
+    ScopedCollectionGetter<ApplicationCollectionName> getter(nullptr);
+    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction("GetApplicationCollection",
+                                                                         &AlternatingCollection);
+    const auto askAgainAndWarn = [&](FixtureCommand& self)
+    {
+        EXPECT_EQ(self.GetApplication(), &second);
+        self.LogWarningMessage(L"W", 0);
+    };
+    EXPECT_EQ(RunFixture(askAgainAndWarn), "<no exception>");
+    EXPECT_EQ(getterCalls, 2);
+    EXPECT_EQ(first.printed, (Printed{{WarningType, L"W"}}));
+    EXPECT_EQ(second.printed, Printed{});
+
+    Announce({L"boom"}, QDXErrorManager::EFAIL);
+    getterCalls = 0;
+    const auto askAgainWarnAndFail = [&](FixtureCommand& self)
+    {
+        askAgainAndWarn(self);
+        throw BodyError();
+    };
+    EXPECT_EQ(RunFixture(askAgainWarnAndFail), "<no exception>");
+    EXPECT_EQ(first.printed, (Printed{{WarningType, L"W"}, {MessageType, Suppressed}, {WarningType, L"W"}}));
+    EXPECT_EQ(second.printed, Printed{});
+}
+
+std::shared_ptr<QDXServiceSetCollectionBase> FailingCollection()
+{
+    throw std::runtime_error("no collection");
+}
+
+// The collection is obtained under the run's handler and before the body, as the body may rely on it.
+TEST_F(CommandBaseRun, AGetterThatThrowsFailsTheRunBeforeTheBody)
+{
+    // The scope puts the previous getter back at its end.
+    ScopedCollectionGetter<ApplicationCollectionName> getter(nullptr);
+    QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction("GetApplicationCollection",
+                                                                         &FailingCollection);
+    bool ran = false;
+    const auto body = [&ran](FixtureCommand&) { ran = true; };
+    EXPECT_EQ(RunFixture(body), "no collection");
+    Announce({L"no collection"}, QDXErrorManager::EFAIL);
+    EXPECT_EQ(RunFixture(body), "<no exception>") << "judged like a failure of the body";
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(CommandBaseRun, AGetterRegisteredBetweenRunsIsUsedByTheNextRun)
+{
+    RecordingApplicationScope outer;
+    EXPECT_EQ(RunFixture(&WarnTwice), "<no exception>");
+    {
+        RecordingApplicationScope inner;
+        EXPECT_EQ(RunFixture(&WarnTwice), "<no exception>");
+        EXPECT_EQ(inner.services.printed, (Printed{{WarningType, L"A\nB"}}));
+    }
+    EXPECT_EQ(RunFixture(&WarnTwice), "<no exception>");
+    EXPECT_EQ(outer.services.printed, (Printed{{WarningType, L"A\nB"}, {WarningType, L"A\nB"}}));
+}
+
 class NamelessCommand : public CommandBase
 {
 public:

@@ -1,10 +1,14 @@
 // WeakValueTest.cpp - Type-erased values: markers, ownership, typed access and destruction.
 #include "TestSupport.h"
 
+#include "StandardTypes_QDX.h"
+#include "StrongTypeBase_QDX.h"
 #include "WeakValue_QDX.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -114,6 +118,44 @@ TEST(WeakValue, ASmallValueKeptInsideHandsOffAHeapCopy)
     EXPECT_EQ(MessageOf<std::logic_error>([&] { value->ReleaseData(); }),
               "Attempted to release unowned data from WeakValue");
     delete static_cast<int*>(released);
+}
+
+TEST(WeakValue, AnInlineCopyMustFitAndHaveAHeapCopy)
+{
+    const char big[WeakValue::InlineCapacity + 1] = {};
+    const auto heapCopy = [](const void*) -> void* { return nullptr; };
+    const WeakValue::InlineCopy unfit[] = {{big, sizeof(big), heapCopy}, {big, 4, nullptr}};
+    for (const WeakValue::InlineCopy& copy : unfit)
+    {
+        EXPECT_EQ(MessageOf<std::logic_error>([&] { WeakValue value(copy, "int"); }),
+                  "A value kept inside a WeakValue must fit its buffer and have a heap copy.")
+            << "size " << copy.size;
+    }
+}
+
+// The standard types make their weak values in place: one owned value of the root name, whose
+// release hands out a heap copy that the type deletes as its own.
+TEST(WeakValue, AValueOfAStandardTypeTravelsInsideItsWeakValue)
+{
+    const std::shared_ptr<WeakValue> values[] = {CreateWeakValue(7), CreateWeakValue(2.5),
+                                                 CreateWeakValue(true), CreateWeakValue(std::uint64_t(9))};
+    const char* const names[] = {"int", "double", "bool", "uintptr_t"};
+    for (std::size_t index = 0; index < 4; ++index)
+    {
+        const WeakValue& value = *values[index];
+        EXPECT_EQ(value.GetRootName(), names[index]);
+        EXPECT_TRUE(value.OwnsData()) << names[index];
+        const auto* inside = static_cast<const unsigned char*>(value.GetData());
+        const auto* object = reinterpret_cast<const unsigned char*>(&value);
+        EXPECT_TRUE(inside >= object && inside < object + sizeof(WeakValue)) << names[index];
+    }
+    int number = 0;
+    void* released = values[0]->ReleaseData();
+    EXPECT_EQ(*static_cast<int*>(released), 7);
+    EXPECT_TRUE(QDXCommandsNamespace::IntType::Get(*values[0], number));
+    EXPECT_EQ(number, 7);
+    QDXCommandsNamespace::StrongTypeBase::Delete(released, "int");
+    EXPECT_EQ(released, nullptr);
 }
 
 TEST(WeakValue, TypedAccessLooksThroughOneElementVectors)

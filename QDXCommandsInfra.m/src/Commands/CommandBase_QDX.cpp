@@ -9,6 +9,7 @@
 #include "QDXContract_QDX.h"
 #include "QDXErrorManager_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
+#include "RuntimeSafety/ExpectedFailureState_QDX.h"
 #include "StandardTypes_QDX.h"
 #include "WeakValue_QDX.h"
 
@@ -53,24 +54,38 @@ std::uint64_t CommandBase::SizeOfImpl() const
 
 void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
 {
+    using QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement;
     // A copy: the body could register another name and free the stored one.
-    const std::string name = GetName();
-    IQDXApplicationCoreServices* application = nullptr;
+    const std::string name = GetReflectionInfo().GetName();
+    // The collection is obtained before the body; its application is looked up only to print or judge.
+    QDXCommandsNamespace::Internal::DeferredServiceSet<IQDXApplicationCoreServices> application;
     const auto printWarnings = [this, &application]()
     {
-        if (application != nullptr)
+        if (_warnings.empty())
         {
-            application->PrintMessage(_warnings, IQDXApplicationCoreServices::Warning);
+            return; // printing an empty text shows nothing
+        }
+        if (IQDXApplicationCoreServices* services = application.Get())
+        {
+            services->PrintMessage(_warnings, IQDXApplicationCoreServices::Warning);
         }
     };
     try
     {
         try
         {
-            application = GetApplication();
+            if (application.Obtain(QDXCommandsNamespace::Internal::ApplicationCollectionGetter().Get()))
+            {
+                _applicationCollection = application.Collection();
+            }
             RunImpl();
             printWarnings();
-            const bool passOn = QDXErrorManager::HandleEfailEtrap(std::wstring(), name, false, application);
+            bool passOn = false;
+            if (!JudgedWithoutAnnouncement(false, passOn))
+            {
+                static const std::wstring noFailure;
+                passOn = QDXErrorManager::HandleEfailEtrap(noFailure, name, false, application.Get());
+            }
             if (QDXContractChecksOn)
             {
                 QDXContractAssertImpl(!passOn,
@@ -82,7 +97,7 @@ void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
         catch (const std::exception& error)
         {
             if (QDXErrorManager::HandleEfailEtrap(QDXCommandsNamespace::WidenBytes(error.what()), name, true,
-                                                  application))
+                                                  application.Get()))
             {
                 throw;
             }
@@ -165,8 +180,8 @@ IQDXApplicationCoreServices* CommandBase::GetApplication()
 
 IQDXDocumentServices* CommandBase::GetActiveDocument()
 {
-    static const std::string getterName("GetActiveDocumentCollection");
-    return QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXDocumentServices>(getterName)
+    static QDXCommandsNamespace::Internal::CachedCollectionGetter getter("GetActiveDocumentCollection");
+    return QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXDocumentServices>(getter.Get())
         .services;
 }
 

@@ -1090,11 +1090,14 @@ bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
 
 std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
 {
-    std::shared_ptr<WeakValue> value;
-    if (!GetReturnValue(value))
+    // Not through the form above: an exported member calls another through the PLT, uninlined.
+    const PropertyModel* returnValue = Settled().ReturnValue();
+    if (returnValue == nullptr)
     {
         return WeakValue::CreateNullWeakValue();
     }
+    std::shared_ptr<WeakValue> value;
+    returnValue->GetInto(_command, value);
     return value;
 }
 

@@ -21,9 +21,8 @@ const std::string& IQDXViewServices::ServiceSetName()
 IQDXViewServices* IQDXViewServices::GetActiveViewServices()
 {
     // The host keeps the view services alive; the collection is released here.
-    return QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXViewServices>(
-               "GetActiveViewCollection")
-        .services;
+    static QDXCommandsNamespace::Internal::CachedCollectionGetter getter("GetActiveViewCollection");
+    return QDXCommandsNamespace::Internal::FindRegisteredServiceSet<IQDXViewServices>(getter.Get()).services;
 }
 
 void IQDXViewServices::ZoomToBox(double a, double b, double c, double d, double e, double f)

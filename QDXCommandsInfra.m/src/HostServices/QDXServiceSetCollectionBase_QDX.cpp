@@ -47,8 +47,6 @@ void NotifyReplacement(const std::string& name)
                                        IQDXApplicationCoreServices::Message);
 }
 
-std::uint64_t collectionGetterGeneration = 0;
-
 template <class Function>
 void RegisterNamedFunction(std::map<std::string, Function>& registry, std::string name, Function function)
 {
@@ -120,22 +118,21 @@ void QDXServiceSetCollectionBase::RegisterServiceSetCollectionGetFunction(
     }
     catch (...)
     {
-        ++collectionGetterGeneration;
+        ++QDXCommandsNamespace::Internal::collectionGetterGeneration;
         throw;
     }
-    ++collectionGetterGeneration;
+    ++QDXCommandsNamespace::Internal::collectionGetterGeneration;
 }
 
-std::uint64_t QDXCommandsNamespace::Internal::CollectionGetterGeneration()
-{
-    return collectionGetterGeneration;
-}
+std::uint64_t QDXCommandsNamespace::Internal::collectionGetterGeneration = 0;
 
-QDXCommandsNamespace::Internal::CachedCollectionGetter&
-QDXCommandsNamespace::Internal::ApplicationCollectionGetter()
+QDXCommandsNamespace::Internal::CachedCollectionGetter
+    QDXCommandsNamespace::Internal::applicationCollectionGetter("GetApplicationCollection");
+
+void QDXCommandsNamespace::Internal::CachedCollectionGetter::Refresh(std::uint64_t generation)
 {
-    static CachedCollectionGetter getter("GetApplicationCollection");
-    return getter;
+    _function = QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(_name);
+    _generation = generation;
 }
 
 QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction

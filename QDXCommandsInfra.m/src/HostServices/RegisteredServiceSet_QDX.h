@@ -14,33 +14,45 @@ namespace Internal
 {
 
 /// Counts the registrations of collection getters, so that a cached lookup knows when to look again.
-std::uint64_t CollectionGetterGeneration();
+extern std::uint64_t collectionGetterGeneration;
+
+inline std::uint64_t CollectionGetterGeneration()
+{
+    return collectionGetterGeneration;
+}
 
 /// The getter registered under one name, looked up again only after a getter was registered since.
+/// Constant-initialised, so that a cache with static storage needs no guard.
 class CachedCollectionGetter
 {
 public:
-    explicit CachedCollectionGetter(std::string name) : _name(std::move(name)) {}
+    constexpr explicit CachedCollectionGetter(const char* name) : _name(name) {}
 
     QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction Get()
     {
         const std::uint64_t generation = CollectionGetterGeneration();
         if (generation != _generation)
         {
-            _function = QDXServiceSetCollectionBase::GetServiceSetCollectionGetFunction(_name);
-            _generation = generation;
+            Refresh(generation);
         }
         return _function;
     }
 
 private:
-    std::string _name;
+    void Refresh(std::uint64_t generation);
+
+    const char* _name;
     std::uint64_t _generation = ~std::uint64_t(0);
     QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction _function = nullptr;
 };
 
 /// The one cache of the "GetApplicationCollection" getter, which every call reaches twice.
-CachedCollectionGetter& ApplicationCollectionGetter();
+extern CachedCollectionGetter applicationCollectionGetter;
+
+inline CachedCollectionGetter& ApplicationCollectionGetter()
+{
+    return applicationCollectionGetter;
+}
 
 /// The collection is kept beside the service set so that a caller can hold it while it uses the set.
 template <class T> struct RegisteredServiceSet
@@ -69,6 +81,41 @@ FindRegisteredServiceSet(QDXServiceSetCollectionBase::ServiceSetCollectionGetFun
     }
     return found;
 }
+
+/// A collection obtained from a getter at once, whose service set T is looked up only when first asked
+/// for: most runs print nothing and never need it.
+template <class T> class DeferredServiceSet
+{
+public:
+    /// False, and nothing held, when there is no getter.
+    bool Obtain(QDXServiceSetCollectionBase::ServiceSetCollectionGetFunction getter)
+    {
+        if (getter == nullptr)
+        {
+            return false;
+        }
+        _collection = getter();
+        return true;
+    }
+
+    const std::shared_ptr<QDXServiceSetCollectionBase>& Collection() const { return _collection; }
+
+    /// Null without a collection or when it holds no T. Asked once: a lookup that throws counts as null.
+    T* Get()
+    {
+        if (!_looked)
+        {
+            _looked = true;
+            _services = _collection ? _collection->template QueryServiceSet<T>() : nullptr;
+        }
+        return _services;
+    }
+
+private:
+    std::shared_ptr<QDXServiceSetCollectionBase> _collection;
+    T* _services = nullptr;
+    bool _looked = false;
+};
 
 template <class T> RegisteredServiceSet<T> FindRegisteredServiceSet(const std::string& getterName)
 {

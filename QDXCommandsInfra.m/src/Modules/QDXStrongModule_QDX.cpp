@@ -88,7 +88,7 @@ void QDXStrongModule::GetNamespacePath(std::vector<std::string>& path) const
     }
 }
 
-std::map<std::string, QDXStrongModule*>& QDXStrongModule::Modules()
+QDXStrongModule::ModuleMap& QDXStrongModule::Modules()
 {
     if (_pModules == nullptr)
     {

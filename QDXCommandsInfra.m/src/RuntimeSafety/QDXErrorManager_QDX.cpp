@@ -1,6 +1,8 @@
 // QDXErrorManager_QDX.cpp - Expected failures announced by test scripts, judged at the end of each command.
 #include "QDXErrorManager_QDX.h"
 
+#include "RuntimeSafety/ExpectedFailureState_QDX.h"
+
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "StringConversion_QDX.h"
 
@@ -14,10 +16,22 @@ bool QDXErrorManager::IsExpectFailureCommand = false;
 namespace
 {
 
+// Made on first use and never destroyed, so that start-up and exit code of other libraries may use the
+// manager; a plain pointer, so that the check every run makes needs no initialisation guard.
+std::vector<std::wstring>* messagesToTrap = nullptr;
+
 std::vector<std::wstring>& MessagesToTrap()
 {
-    static std::vector<std::wstring> _messagesToTrap;
-    return _messagesToTrap;
+    if (messagesToTrap == nullptr)
+    {
+        messagesToTrap = new std::vector<std::wstring>();
+    }
+    return *messagesToTrap;
+}
+
+bool NoMessagesToTrap()
+{
+    return messagesToTrap == nullptr || messagesToTrap->empty();
 }
 
 std::wstring WithoutBlanks(std::wstring text)
@@ -44,6 +58,38 @@ void Print(IQDXApplicationCoreServices* pApplication, const std::string& text,
     }
 }
 
+// Kept apart so that the common case, nothing announced, stays a short function.
+bool JudgeAgainstAnnouncement(QDXErrorManager::TrapType trapType, const std::wstring& failureText,
+                              const std::string& commandName, bool failed,
+                              IQDXApplicationCoreServices* pApplication)
+{
+    const bool matched = failed && AnyMessageMatches(MessagesToTrap(), failureText);
+    // Reset before printing, so that the announcement is gone whatever the application does.
+    QDXErrorManager::InitializeQDXErrorManager();
+
+    if (!failed)
+    {
+        if (trapType != QDXErrorManager::EFAIL)
+        {
+            return false;
+        }
+        const std::string text = "CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (" + commandName +
+                                 "), that used to fail, is now successful. If this is confirmed to be an "
+                                 "improvement, please update the FunctionTests\\InputData\\...\\*.js file.";
+        Print(pApplication, text, IQDXApplicationCoreServices::Error);
+        throw std::runtime_error(text);
+    }
+    if (!matched)
+    {
+        return true;
+    }
+    Print(pApplication,
+          "EXPECTED FAILURE - A throw from \"" + commandName +
+              "\" command has been suppressed by a preceding App.expectFailure command",
+          IQDXApplicationCoreServices::Message);
+    return false;
+}
+
 } // namespace
 
 void QDXErrorManager::InitializeQDXErrorManager()
@@ -62,41 +108,29 @@ void QDXErrorManager::RegisterMessages(const std::vector<std::wstring>& messages
 bool QDXErrorManager::HandleEfailEtrap(const std::wstring& failureText, const std::string& commandName,
                                        bool failed, IQDXApplicationCoreServices* pApplication)
 {
-    if (IsExpectFailureCommand)
+    bool passOn = false;
+    if (QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement(failed, passOn))
+    {
+        return passOn;
+    }
+    return JudgeAgainstAnnouncement(_trapType, failureText, commandName, failed, pApplication);
+}
+
+bool QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement(bool failed, bool& passOn)
+{
+    if (QDXErrorManager::IsExpectFailureCommand)
     {
         // The report of the command that made the announcement.
-        IsExpectFailureCommand = false;
-        return false;
-    }
-    if (MessagesToTrap().empty())
-    {
-        InitializeQDXErrorManager();
-        return failed;
-    }
-    const bool matched = failed && AnyMessageMatches(MessagesToTrap(), failureText);
-    const TrapType trapType = _trapType;
-    // Reset before printing, so that the announcement is gone whatever the application does.
-    InitializeQDXErrorManager();
-
-    if (!failed)
-    {
-        if (trapType != EFAIL)
-        {
-            return false;
-        }
-        const std::string text = "CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (" + commandName +
-                                 "), that used to fail, is now successful. If this is confirmed to be an "
-                                 "improvement, please update the FunctionTests\\InputData\\...\\*.js file.";
-        Print(pApplication, text, IQDXApplicationCoreServices::Error);
-        throw std::runtime_error(text);
-    }
-    if (!matched)
-    {
+        QDXErrorManager::IsExpectFailureCommand = false;
+        passOn = false;
         return true;
     }
-    Print(pApplication,
-          "EXPECTED FAILURE - A throw from \"" + commandName +
-              "\" command has been suppressed by a preceding App.expectFailure command",
-          IQDXApplicationCoreServices::Message);
+    if (NoMessagesToTrap())
+    {
+        // Nothing announced is the reset state already: the trap type counts only beside messages, and
+        // RegisterMessages sets both.
+        passOn = failed;
+        return true;
+    }
     return false;
 }

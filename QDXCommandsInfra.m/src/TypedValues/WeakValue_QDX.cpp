@@ -25,14 +25,9 @@ WeakValue::WeakValue(void*& data, const std::string& typeName, bool ownsData)
     }
 }
 
-WeakValue::WeakValue(const InlineCopy& copy, const std::string& typeName)
-    : _data(_inline), _typeName(typeName), _ownsData(true), _inline(), _heapCopy(copy.heapCopy)
+void WeakValue::ThrowUnfitInlineCopy()
 {
-    if (copy.size > InlineCapacity || copy.heapCopy == nullptr)
-    {
-        throw std::logic_error("A value kept inside a WeakValue must fit its buffer and have a heap copy.");
-    }
-    std::memcpy(_inline, copy.value, copy.size);
+    throw std::logic_error("A value kept inside a WeakValue must fit its buffer and have a heap copy.");
 }
 
 WeakValue::WeakValue(void*& data, const std::string& typeName,
