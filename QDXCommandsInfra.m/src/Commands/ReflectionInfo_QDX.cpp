@@ -866,7 +866,9 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     KeptValue* fitted = keeping ? second.data() : nullptr;
     int fits = 0;
     std::size_t fitting = 0;
-    for (std::size_t index = 0; index < signatures.size(); ++index)
+    // Read once: the calls in the loop could change any vector as far as the compiler knows.
+    const std::size_t signatureCount = signatures.size();
+    for (std::size_t index = 0; index < signatureCount; ++index)
     {
         // The count alone rules most signatures out, without a call.
         const CommandSchema::Resolved& resolved = schema.ResolvedSignature(index);
