@@ -175,9 +175,8 @@ public:
         {
             if (kept.data != nullptr)
             {
-                T extracted{};
-                std::memcpy(&extracted, kept.data, sizeof(T));
-                Setter()(command, extracted);
+                // The kept data holds a T, in the argument or copied into the bytes, aligned for it.
+                Setter()(command, *static_cast<const T*>(kept.data));
                 return true;
             }
         }
