@@ -67,6 +67,8 @@ class QDX_API CommandBase
 {
 public:
     using Arguments = std::vector<std::shared_ptr<WeakValue>>;
+    /// A description as registered: a literal, a wide string or a view.
+    using RegisteredText = QDXCommandsNamespace::RegisteredText;
 
     static constexpr PropertyBase::InOutType In = PropertyBase::In;
     static constexpr PropertyBase::InOutType Out = PropertyBase::Out;
@@ -101,11 +103,35 @@ public:
     static void DestructCommandObject(CommandBase* command);
 
 protected:
-    void RegisterCommandInfo(std::string name, std::wstring_view description);
-    void RegisterCommandInfo(std::string name, std::wstring_view description,
-                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
-    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
-    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
+    // NOLINTBEGIN(performance-unnecessary-value-param): the API takes the name by value.
+    void RegisterCommandInfo(std::string name, RegisteredText description)
+    {
+        RegisterInfo(name, description, nullptr);
+    }
+    void RegisterCommandInfo(std::string name, RegisteredText description,
+                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        RegisterInfo(name, description, detailedDescriptionFunction);
+    }
+    // NOLINTEND(performance-unnecessary-value-param)
+    /// The same for a name that needs no string of its own, such as a literal.
+    void RegisterCommandInfo(const char* name, RegisteredText description)
+    {
+        RegisterInfo(name, description, nullptr);
+    }
+    void RegisterCommandInfo(const char* name, RegisteredText description,
+                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        RegisterInfo(name, description, detailedDescriptionFunction);
+    }
+    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
+    {
+        _reflectionInfo.RegisterArgList(list, conversionFunction);
+    }
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
+    {
+        _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+    }
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
     /// selects and orders the values published.
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);
@@ -115,79 +141,86 @@ protected:
     /// A property bound to this command, with the exported accessors of a type that does not travel by
     /// value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                           typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-                          ExportForm::Object);
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                                           ExportForm::Object));
     }
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter,
                           typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                           typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-                          ExportForm::Primitive);
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                                           ExportForm::Primitive));
     }
 
     /// The same without exported accessors, for a strong type of either kind.
     template <class T, class S>
-    void RegisterProperty(std::string name, std::wstring_view description,
-                          std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+    void RegisterProperty(std::string_view name, RegisteredText description,
+                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
                           typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(PropertyTexts{std::move(name), description, detailedDescription}, inOut,
-                          requirement, setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+        AddProperty<S>(
+            PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None));
     }
 
     /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
     /// not travel by value; throws std::logic_error for one that does.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::ObjectSetter exportedSetter,
                              typename PropertyAccessors<T>::ObjectGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          nullptr, nullptr, exportedSetter, exportedGetter, ExportForm::Object, true);
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
+                                           ExportForm::Object),
+                       false, true);
     }
 
     /// The same with the exported accessors of a type that travels by value.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter,
                              typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
                              typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          exportedSetter, exportedGetter, nullptr, nullptr, ExportForm::Primitive, true);
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
+                                           ExportForm::Primitive),
+                       false, true);
     }
 
     /// The same without exported accessors.
     template <class T, class S>
-    void RegisterReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
                              typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
     {
-        AddProperty<T, S>(ReturnValueTexts(description, detailedDescription), Out, Required, setter, getter,
-                          nullptr, nullptr, nullptr, nullptr, ExportForm::None, true);
+        AddProperty<S>(
+            ReturnValueTexts(description, detailedDescription), Out, Required,
+            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None), false,
+            true);
     }
 
     /// The short forms: a property kept in a data member of the command, or reached through a getter
@@ -201,60 +234,48 @@ protected:
     ///     RegisterOptionMember<&Tessellate::_count>("triangleCount", L"The triangles made.", Out);
     ///     RegisterReturnMember<&Add::_sum>(L"The sum of both addends.");
     template <auto... Members>
-    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
-                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, RegisteredText detailedDescription = {})
     {
         using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
         RegisterMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(
-            std::move(name), description, inOut, requirement, detailedDescription);
+            name, description, inOut, requirement, detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterMember(std::string name, std::wstring_view description, PropertyBase::InOutType inOut,
-                        PropertyBase::ArgRequirement requirement, std::wstring_view detailedDescription = {})
+    void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, RegisteredText detailedDescription = {})
     {
-        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
-        Accessors::template PassExportedPair<S>(
-            [&](auto exportedSetter, auto exportedGetter)
-            {
-                RegisterProperty<typename Accessors::ValueType, S>(
-                    std::move(name), description, detailedDescription, inOut, requirement, &Accessors::Set,
-                    &Accessors::Get, exportedSetter, exportedGetter);
-            });
+        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
+                       MemberAccessorSet<S, Members...>(), true);
     }
 
     /// An optional property; named in no signature, it is set and read through an options object.
     template <auto... Members>
-    void RegisterOptionMember(std::string name, std::wstring_view description,
-                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    void RegisterOptionMember(std::string_view name, RegisteredText description,
+                              PropertyBase::InOutType inOut = In, RegisteredText detailedDescription = {})
     {
-        RegisterMember<Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+        RegisterMember<Members...>(name, description, inOut, Optional, detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterOptionMember(std::string name, std::wstring_view description,
-                              PropertyBase::InOutType inOut = In, std::wstring_view detailedDescription = {})
+    void RegisterOptionMember(std::string_view name, RegisteredText description,
+                              PropertyBase::InOutType inOut = In, RegisteredText detailedDescription = {})
     {
-        RegisterMember<S, Members...>(std::move(name), description, inOut, Optional, detailedDescription);
+        RegisterMember<S, Members...>(name, description, inOut, Optional, detailedDescription);
     }
 
     /// The return value "returnValue".
     template <auto... Members>
-    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    void RegisterReturnMember(RegisteredText description, RegisteredText detailedDescription = {})
     {
         using T = typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType;
         RegisterReturnMember<QDXCommandsNamespace::DeducedStrongTypeT<T>, Members...>(description,
                                                                                       detailedDescription);
     }
     template <class S, auto... Members>
-    void RegisterReturnMember(std::wstring_view description, std::wstring_view detailedDescription = {})
+    void RegisterReturnMember(RegisteredText description, RegisteredText detailedDescription = {})
     {
-        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
-        Accessors::template PassExportedPair<S>(
-            [&](auto exportedSetter, auto exportedGetter)
-            {
-                RegisterReturnValue<typename Accessors::ValueType, S>(description, detailedDescription,
-                                                                      &Accessors::Set, &Accessors::Get,
-                                                                      exportedSetter, exportedGetter);
-            });
+        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
+                       MemberAccessorSet<S, Members...>(), true, true);
     }
 
     /// Prints through the application services; without them the text is dropped, or with contract
@@ -274,9 +295,9 @@ private:
     };
     struct PropertyTexts
     {
-        std::string name;
-        std::wstring_view description;
-        std::wstring_view detailedDescription;
+        std::string_view name;
+        RegisteredText description;
+        RegisteredText detailedDescription;
     };
 
     virtual void RunImpl() = 0;
@@ -284,49 +305,75 @@ private:
     virtual std::uint64_t SizeOfImpl() const;
 
     void Register(const PropertyBase& property);
-    static PropertyTexts ReturnValueTexts(std::wstring_view description,
-                                          std::wstring_view detailedDescription);
+    static PropertyTexts ReturnValueTexts(RegisteredText description, RegisteredText detailedDescription)
+    {
+        return PropertyTexts{"returnValue", description, detailedDescription};
+    }
+    void RegisterInfo(std::string_view name, RegisteredText description,
+                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+    {
+        if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
+        {
+            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+        }
+    }
     /// Throws when the exported accessors given are of the other kind than the strong type's.
-    void CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+    void CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                          bool isReturnValue) const;
+
+    template <class T, class S>
+    static PropertyAccessorSet
+    AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
+                  typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
+                  typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
+                  typename PropertyAccessors<T>::ObjectSetter objectSetter,
+                  typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form)
+    {
+        return PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
+                                   reinterpret_cast<QDXFunctionPointer>(setter),
+                                   reinterpret_cast<QDXFunctionPointer>(getter),
+                                   reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+                                   reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+                                   reinterpret_cast<QDXFunctionPointer>(objectSetter),
+                                   reinterpret_cast<QDXFunctionPointer>(objectGetter),
+                                   static_cast<int>(form)};
+    }
+
+    /// The accessors of a property named by members are the same on every construction: they are made
+    /// once, with the exported pair of the kind that the strong type takes.
+    template <class S, auto... Members> static const PropertyAccessorSet& MemberAccessorSet()
+    {
+        using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
+        using T = typename Accessors::ValueType;
+        static const PropertyAccessorSet accessors =
+            QDXCommandsNamespace::TravelsByValue<S>()
+                ? AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, &Accessors::SetByValue,
+                                      &Accessors::GetByValue, nullptr, nullptr, ExportForm::Primitive)
+                : AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, nullptr, nullptr,
+                                      &Accessors::SetObject, &Accessors::GetObjectCopy, ExportForm::Object);
+        return accessors;
+    }
 
     // Every property registration ends here. One that agrees with the class's shared schema is only
     // compared with it; any other is checked and builds a property model.
-    template <class T, class S>
+    template <class S>
     void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
-                     PropertyBase::ArgRequirement requirement, typename PropertyAccessors<T>::Setter setter,
-                     typename PropertyAccessors<T>::Getter getter,
-                     typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
-                     typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
-                     typename PropertyAccessors<T>::ObjectSetter objectSetter,
-                     typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form,
-                     bool isReturnValue = false)
+                     PropertyBase::ArgRequirement requirement, const PropertyAccessorSet& accessors,
+                     bool staticAccessors = false, bool isReturnValue = false)
     {
-        const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
-        const bool isESPrimitive = strongType.IsESPrimitive();
-        PropertyRegistration registration{
-            std::move(texts.name),
-            texts.description,
-            texts.detailedDescription,
-            inOut,
-            requirement,
-            &strongType,
-            reinterpret_cast<QDXFunctionPointer>(setter),
-            reinterpret_cast<QDXFunctionPointer>(getter),
-            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveSetter)
-                          : reinterpret_cast<QDXFunctionPointer>(objectSetter),
-            isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveGetter)
-                          : reinterpret_cast<QDXFunctionPointer>(objectGetter),
-            isESPrimitive,
-            static_cast<int>(form)};
-        if (_reflectionInfo.ReplayProperty(registration, isReturnValue))
+        PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
+                                          inOut,           requirement,       &accessors,
+                                          staticAccessors, nullptr,           false};
+        if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
-            return;
+            const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+            registration.strongType = &strongType;
+            registration.isESPrimitive = strongType.IsESPrimitive();
+            AddModel(registration, isReturnValue);
         }
-        CheckExportForm(form, isESPrimitive, registration.name, isReturnValue);
-        _reflectionInfo.RegisterModel(std::make_shared<TypedPropertyModel<T, S>>(registration),
-                                      isReturnValue);
     }
+    /// Checks the exported pair against the strong type, then builds and registers the model.
+    void AddModel(const PropertyRegistration& registration, bool isReturnValue);
 
     ReflectionInfo _reflectionInfo;
     std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;

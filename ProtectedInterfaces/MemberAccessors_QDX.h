@@ -126,19 +126,6 @@ template <auto... Members> struct MemberAccessors
         return new ValueType(Access::Read(Held<ReadClass>(holder)));
     }
 
-    /// Calls pass(setter, getter) with the exported pair of the kind that the strong type S takes.
-    template <class S, class Pass> static void PassExportedPair(Pass&& pass)
-    {
-        if (TravelsByValue<S>())
-        {
-            pass(&SetByValue, &GetByValue);
-        }
-        else
-        {
-            pass(&SetObject, &GetObjectCopy);
-        }
-    }
-
 private:
     // The script binding hands the holder over unchecked; a wrong one is reported, never followed.
     template <class Class> static Class& Held(const std::shared_ptr<CommandBase>* holder)

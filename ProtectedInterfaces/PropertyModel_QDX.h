@@ -5,7 +5,11 @@
 #include "QDXExport_QDX.h"
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
+#include "detail/RegisteredText_QDX.h"
+#include "detail/SameName_QDX.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,23 +19,43 @@
 class CommandBase;
 class WeakValue;
 
-/// The arguments of one property registration, with the accessors in their untyped form.
-struct PropertyRegistration
+class PropertyModel;
+struct PropertyRegistration;
+/// Builds the model of one value type and strong type; its address tells those apart.
+using PropertyModelFactory = std::shared_ptr<const PropertyModel> (*)(const PropertyRegistration&);
+
+/// The accessors of one property registration in their untyped form, and the kind of model they make.
+struct PropertyAccessorSet
 {
-    std::string name;
-    std::wstring_view description;
-    std::wstring_view detailedDescription;
-    PropertyBase::InOutType inOut;
-    PropertyBase::ArgRequirement requirement;
-    const QDXCommandsNamespace::StrongTypeBase* strongType;
+    /// Null for a model that no registration can meet again.
+    PropertyModelFactory factory;
     QDXFunctionPointer setter;
     QDXFunctionPointer getter;
-    /// The exported pair of the kind the strong type takes (by value or as an object), or null.
-    QDXFunctionPointer exportedSetter;
-    QDXFunctionPointer exportedGetter;
-    bool isESPrimitive;
+    /// Both exported pairs as given; the strong type takes the one of its kind.
+    QDXFunctionPointer primitiveSetter;
+    QDXFunctionPointer primitiveGetter;
+    QDXFunctionPointer objectSetter;
+    QDXFunctionPointer objectGetter;
     /// Which registration form was used; it decides whether the exported pair is of the right kind.
     int form;
+};
+
+/// The arguments of one property registration. A registration that meets a cached model is compared
+/// with it as given; the strong type is asked only when a model is built.
+struct PropertyRegistration
+{
+    std::string_view name;
+    QDXCommandsNamespace::RegisteredText description;
+    QDXCommandsNamespace::RegisteredText detailedDescription;
+    PropertyBase::InOutType inOut;
+    PropertyBase::ArgRequirement requirement;
+    const PropertyAccessorSet* accessors;
+    /// Whether the set has static storage and is never changed, as the short registration forms make
+    /// it: a later registration that hands over the same set agrees on every accessor.
+    bool staticAccessors;
+    /// Set when the model is built.
+    const QDXCommandsNamespace::StrongTypeBase* strongType;
+    bool isESPrimitive;
 };
 
 /// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
@@ -70,10 +94,34 @@ public:
     }
 
     /// Whether registering again with these arguments would build this same property: texts by value,
-    /// accessors and strong type by identity.
-    bool Agrees(const PropertyRegistration& registration) const;
+    /// accessors and the model's kind by identity.
+    /// A return value's name is always "returnValue", so a registration of one need not compare it.
+    QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration, bool isReturnValue = false) const
+    {
+        if (_accessors.factory == nullptr || (registration.accessors != _staticAccessors &&
+                                              !SameAccessors(*registration.accessors, _accessors)))
+        {
+            return false;
+        }
+        return registration.inOut == _descriptor.inOut &&
+               registration.requirement == _descriptor.requirement &&
+               (isReturnValue ||
+                QDXCommandsNamespace::Detail::SameName(registration.name, _descriptor.name)) &&
+               _descriptor.description.Equals(registration.description) &&
+               _descriptor.detailedDescription.Equals(registration.detailedDescription);
+    }
     /// Whether the other was built from the same arguments.
     bool SameAs(const PropertyModel& other) const;
+    /// All the identities in one test: most registrations agree.
+    QDX_ALWAYS_INLINE static bool SameAccessors(const PropertyAccessorSet& a, const PropertyAccessorSet& b)
+    {
+        const auto differ = [](auto x, auto y)
+        { return reinterpret_cast<std::uintptr_t>(x) ^ reinterpret_cast<std::uintptr_t>(y); };
+        return (differ(a.factory, b.factory) | differ(a.setter, b.setter) | differ(a.getter, b.getter) |
+                differ(a.primitiveSetter, b.primitiveSetter) | differ(a.primitiveGetter, b.primitiveGetter) |
+                differ(a.objectSetter, b.objectSetter) | differ(a.objectGetter, b.objectGetter)) == 0 &&
+               a.form == b.form;
+    }
 
     virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
     /// CanBeSetFrom that may keep the extracted value for SetFromKept.
@@ -98,9 +146,15 @@ public:
     virtual bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                                    const CommandBase* sourceCommand) const;
     virtual const QDXCommandsNamespace::StrongTypeBase& GetStrongTypeInstance() const = 0;
-    virtual QDXFunctionPointer GetGetterFunctionPointer() const { return _registered.exportedGetter; }
-    virtual QDXFunctionPointer GetSetterFunctionPointer() const { return _registered.exportedSetter; }
-    virtual bool IsESPrimitive() const { return _registered.isESPrimitive; }
+    virtual QDXFunctionPointer GetGetterFunctionPointer() const
+    {
+        return _isESPrimitive ? _accessors.primitiveGetter : _accessors.objectGetter;
+    }
+    virtual QDXFunctionPointer GetSetterFunctionPointer() const
+    {
+        return _isESPrimitive ? _accessors.primitiveSetter : _accessors.objectSetter;
+    }
+    virtual bool IsESPrimitive() const { return _isESPrimitive; }
     /// The handle a model was made from, when it was registered as a ready handle; else null.
     virtual const PropertyBase* ReadyHandle() const { return nullptr; }
 
@@ -110,14 +164,17 @@ protected:
     /// For a property that is not registered through accessors.
     explicit PropertyModel(PropertyDescriptor descriptor);
 
-    const PropertyRegistration& Registered() const { return _registered; }
+    const PropertyAccessorSet& Accessors() const { return _accessors; }
     /// For a type whose values of its own name are read plainly: the name they carry.
     void ReadsPlainValuesNamed(const std::string& typeName) { _plainTypeName = &typeName; }
     [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
 
 private:
     PropertyDescriptor _descriptor;
-    PropertyRegistration _registered;
+    PropertyAccessorSet _accessors;
+    /// The set registered, when it is static; else null.
+    const PropertyAccessorSet* _staticAccessors;
+    bool _isESPrimitive;
     const std::string* _plainTypeName = nullptr;
 };
 
@@ -134,6 +191,11 @@ public:
         {
             ReadsPlainValuesNamed(S::GetInstance().QDXCommandsNamespace::StrongTypeBase::GetName());
         }
+    }
+
+    static std::shared_ptr<const PropertyModel> Make(const PropertyRegistration& registration)
+    {
+        return std::make_shared<TypedPropertyModel>(registration);
     }
 
     bool CanBeSetFrom(const WeakValue& value) const override
@@ -229,10 +291,10 @@ private:
 
     typename PropertyAccessors<T>::Setter Setter() const
     {
-        return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Registered().setter);
+        return reinterpret_cast<typename PropertyAccessors<T>::Setter>(Accessors().setter);
     }
     typename PropertyAccessors<T>::Getter Getter() const
     {
-        return reinterpret_cast<typename PropertyAccessors<T>::Getter>(Registered().getter);
+        return reinterpret_cast<typename PropertyAccessors<T>::Getter>(Accessors().getter);
     }
 };

@@ -47,7 +47,13 @@ namespace Detail
 // Built before the implementation that refers to it.
 template <class T, class S> struct OwnedModel
 {
-    explicit OwnedModel(const PropertyRegistration& registration) : model(registration) {}
+    OwnedModel(const PropertyAccessorSet& accessors, std::string_view name, std::wstring_view description,
+               std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
+               PropertyBase::ArgRequirement requirement, bool isESPrimitive)
+        : model(PropertyRegistration{name, description, detailedDescription, inOut, requirement, &accessors,
+                                     false, &S::GetInstance(), isESPrimitive})
+    {
+    }
     TypedPropertyModel<T, S> model;
 };
 } // namespace Detail
@@ -74,14 +80,14 @@ public:
                  CommandBase* command, Setter setter, Getter getter, PrimitiveSetter primitiveSetter,
                  PrimitiveGetter primitiveGetter, ObjectSetter objectSetter, ObjectGetter objectGetter,
                  bool isESPrimitive)
-        : QDXCommandsNamespace::Detail::OwnedModel<T, S>(PropertyRegistration{
-              std::move(name), description, detailedDescription, inOut, requirement, &S::GetInstance(),
-              reinterpret_cast<QDXFunctionPointer>(setter), reinterpret_cast<QDXFunctionPointer>(getter),
-              isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveSetter)
-                            : reinterpret_cast<QDXFunctionPointer>(objectSetter),
-              isESPrimitive ? reinterpret_cast<QDXFunctionPointer>(primitiveGetter)
-                            : reinterpret_cast<QDXFunctionPointer>(objectGetter),
-              isESPrimitive, 0}),
+        : QDXCommandsNamespace::Detail::OwnedModel<T, S>(
+              PropertyAccessorSet{nullptr, reinterpret_cast<QDXFunctionPointer>(setter),
+                                  reinterpret_cast<QDXFunctionPointer>(getter),
+                                  reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+                                  reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+                                  reinterpret_cast<QDXFunctionPointer>(objectSetter),
+                                  reinterpret_cast<QDXFunctionPointer>(objectGetter), 0},
+              name, description, detailedDescription, inOut, requirement, isESPrimitive),
           ModelPropertyImpl(this->model, command)
     {
     }

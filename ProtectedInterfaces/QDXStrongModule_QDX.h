@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CommandBase;
@@ -154,8 +155,10 @@ protected:
 private:
     friend class QDXCommandsNamespace::Module;
 
-    using ExtensionHelpMap = std::map<std::wstring, std::wstring>;
-    using ExtensionConstructFunctionMap = std::map<std::wstring, ConstructionFunction>;
+    // Only looked up, never walked in order: hashed, so that registering many extensions costs the
+    // same per extension.
+    using ExtensionHelpMap = std::unordered_map<std::wstring, std::wstring>;
+    using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, ConstructionFunction>;
 
     /// False, and the map unchanged, when the name is taken.
     bool EnterModuleMap();

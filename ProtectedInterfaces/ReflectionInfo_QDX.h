@@ -5,9 +5,12 @@
 #include "Nullable_QDX.h"
 #include "PropertyManager_QDX.h"
 #include "QDXExport_QDX.h"
+#include "detail/SameName_QDX.h"
 #include "detail/SharedText_QDX.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 
 class CommandBase;
 class CommandSchema;
+class ExtensionTexts;
 class IDocumentationFormatter;
 class PropertyModel;
 struct PropertyRegistration;
@@ -29,28 +33,88 @@ public:
     using ConversionFunction = void (*)(CommandBase*);
     using ConstIterator = const std::string*;
 
-    ArgumentList();
-    ArgumentList(std::initializer_list<std::string> names);
+    ArgumentList() = default;
+    ArgumentList(const ArgumentList& other) = default;
+    ArgumentList& operator=(const ArgumentList& other) = default;
+    /// The moved-from list is left empty.
+    ArgumentList(ArgumentList&& other) noexcept;
+    ArgumentList& operator=(ArgumentList&& other) noexcept;
+    ~ArgumentList() = default;
+    /// Literals are read in place: ArgumentList{"a", "b"} builds no string to copy from.
+    ArgumentList(std::initializer_list<std::string_view> names)
+    {
+        for (const std::string_view name : names)
+        {
+            Append(name);
+        }
+    }
 
     void AddArgument(const std::string& name);
     void AddArgument(std::string&& name);
+    void AddArgument(const char* name);
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
     int GetSize() const { return static_cast<int>(_size); }
     ConstIterator Begin() const { return Names(); }
     ConstIterator End() const { return Names() + _size; }
+    /// Whether both name the same arguments in the same order.
+    bool HasSameNames(const ArgumentList& other) const
+    {
+        if (_size != other._size)
+        {
+            return false;
+        }
+        if (_packed && other._packed)
+        {
+            // Lengths past the last name stay zero, so all of them compare at once.
+            std::uint64_t lengths = 0;
+            std::uint64_t otherLengths = 0;
+            std::memcpy(&lengths, _packedLengths, sizeof lengths);
+            std::memcpy(&otherLengths, other._packedLengths, sizeof otherLengths);
+            return lengths == otherLengths && QDXCommandsNamespace::Detail::SameName(
+                                                  std::string_view(PackedText(), _packedSize),
+                                                  std::string_view(other.PackedText(), other._packedSize));
+        }
+        return HaveSameStrings(other);
+    }
 
 private:
-    // A command builds its signatures on every construction: a few names are kept in place, and
-    // only a longer list moves to the heap.
-    static constexpr std::size_t InPlace = 4;
+    // A command builds its signatures on every construction: a few short names are packed in place,
+    // and strings are made only when someone reads the names.
+    static constexpr std::size_t PackedNames = sizeof(std::uint64_t);
+    static constexpr std::size_t PackedBytes = 40;
 
-    const std::string* Names() const { return _more.empty() ? _inPlace : _more.data(); }
+    const std::string* Names() const;
+    void Append(std::string_view name)
+    {
+        if (!_packed || _named || _size == PackedNames || name.size() > PackedBytes - _packedSize)
+        {
+            AppendUnpacked(name);
+            return;
+        }
+        _packedLengths[_size++] = static_cast<unsigned char>(name.size());
+        // Names are short: a loop copies them faster than a call.
+        for (const char byte : name)
+        {
+            _packedBytes[_packedSize++] = static_cast<unsigned char>(byte);
+        }
+    }
+    void AppendUnpacked(std::string_view name);
+    bool HaveSameStrings(const ArgumentList& other) const;
+    std::string_view PackedName(std::size_t index, std::size_t& offset) const;
+    const char* PackedText() const { return reinterpret_cast<const char*>(_packedBytes); }
 
-    std::string _inPlace[InPlace];
-    std::vector<std::string> _more;
-    std::size_t _size;
-    ConversionFunction _conversionFunction;
+    std::size_t _size = 0;
+    ConversionFunction _conversionFunction = nullptr;
+    /// The names once they are strings: all of them when the list is not packed, else a copy made for
+    /// reading.
+    mutable std::vector<std::string> _names;
+    mutable bool _named = false;
+    bool _packed = true;
+    unsigned char _packedLengths[PackedNames] = {};
+    std::size_t _packedSize = 0;
+    /// Only the first _packedSize bytes are ever read.
+    unsigned char _packedBytes[PackedBytes];
 };
 
 /// How the arguments of a call meet one signature: they fit, there are too many or too few, or the
@@ -149,6 +213,7 @@ public:
 
 private:
     friend class CommandBase;
+    friend class ExtensionTexts;
     struct Handles;
     struct CallPath;
 
@@ -161,6 +226,10 @@ private:
 
     // The registration funnel of CommandBase: a registration that agrees with the shared schema is
     // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
+    bool ReplayInfo(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
+                    DetailedDescriptionFunction detailedDescriptionFunction);
+    void AddInfo(std::string name, std::wstring_view description,
+                 DetailedDescriptionFunction detailedDescriptionFunction);
     bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
     void RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
@@ -172,6 +241,12 @@ private:
     std::string PropertyTypeName(const std::string& name) const;
 
     template <class Agrees> bool Replay(Agrees agrees);
+    /// The shared schema the next registration is compared with; null while this record builds its own.
+    const CommandSchema* Expected();
+    const CommandSchema* StartReplay();
+    /// The next registration agreed with the shared schema.
+    void Agreed();
+    template <class Agrees> bool ReplayOnAnotherVariant(Agrees agrees);
     CommandSchema& Own();
     /// The schema of what this record registered so far. Publishing offers an own schema to the class's
     /// variants; registration's own checks read without it, so that no half-built schema is offered.

@@ -1,6 +1,8 @@
 // IndexedNameMap_QDX.h - A name-ordered map that finds an exact name through a hash index.
 #pragma once
 
+#include "detail/SameName_QDX.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -49,47 +51,6 @@ struct FewBytesNameHash
         return static_cast<std::size_t>(mixed ^ (mixed >> 29));
     }
 };
-
-/// Whether two names of the same size are equal, compared in words and without a call: names are short.
-inline bool SameNameBytes(const char* left, const char* right, std::size_t size) noexcept
-{
-    const auto word = [](const char* bytes)
-    {
-        std::uint64_t value = 0;
-        std::memcpy(&value, bytes, 8);
-        return value;
-    };
-    const auto half = [](const char* bytes)
-    {
-        std::uint32_t value = 0;
-        std::memcpy(&value, bytes, 4);
-        return value;
-    };
-    if (size >= 8)
-    {
-        // Whole words, then the last word, which may overlap the one before.
-        for (std::size_t offset = 0; offset + 8 < size; offset += 8)
-        {
-            if (word(left + offset) != word(right + offset))
-            {
-                return false;
-            }
-        }
-        return word(left + size - 8) == word(right + size - 8);
-    }
-    if (size >= 4)
-    {
-        return half(left) == half(right) && half(left + size - 4) == half(right + size - 4);
-    }
-    for (std::size_t offset = 0; offset < size; ++offset)
-    {
-        if (left[offset] != right[offset])
-        {
-            return false;
-        }
-    }
-    return true;
-}
 
 /// The entries of a std::map by name, in its byte-wise order, with the same members for walking,
 /// inserting and erasing; find goes through an open-addressed hash index of the same entries instead
@@ -184,8 +145,7 @@ private:
             {
                 return NoSlot;
             }
-            if (entry->first.size() == name.size() &&
-                SameNameBytes(entry->first.data(), name.data(), name.size()))
+            if (SameName(entry->first, name))
             {
                 return slot;
             }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
+#include "detail/RegisteredText_QDX.h"
 
+#include <cstddef>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -34,10 +37,22 @@ public:
         return text.size() == _text->size() &&
                (text.empty() || std::wmemcmp(text.data(), _text->data(), text.size()) == 0);
     }
+    QDX_ALWAYS_INLINE bool Equals(const RegisteredText& text) const
+    {
+        const std::size_t size = _text->size();
+        if (text.ComparesBySize(size, _freeOfNullCharacters))
+        {
+            return size == 0 || std::wmemcmp(text.Data(), _text->data(), size) == 0;
+        }
+        return text.IsBounded() && EqualsMeasured(text);
+    }
 
 private:
+    bool EqualsMeasured(const RegisteredText& text) const;
+
     const std::wstring* _text;
     std::unique_ptr<const std::wstring> _own;
+    bool _freeOfNullCharacters = true;
 };
 
 } // namespace QDXCommandsNamespace

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <cwchar>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -161,6 +164,140 @@ TEST(SharedSchema, EachObjectReadsAndWritesItsOwnMembers)
     copy.SetPropertiesFrom({Int(30)});
     IntType::Extract(*first.GetWeakReturnValue(), value);
     EXPECT_EQ(value, 32);
+}
+
+/// Registers its texts and its property's name from buffers that a test rewrites between constructions:
+/// every construction finds its texts at the same addresses, but not always the same texts there.
+class BufferedTextsCommand : public CommandBase
+{
+public:
+    static wchar_t commandText[32];
+    static wchar_t propertyText[32];
+    static char propertyName[16];
+
+    BufferedTextsCommand()
+    {
+        RegisterCommandInfo("buffered", commandText);
+        const wchar_t* propertyTextPointer = propertyText;
+        RegisterMember<&BufferedTextsCommand::_value>(propertyName, propertyTextPointer, In, Required);
+        RegisterReturnMember<&BufferedTextsCommand::_value>(commandText);
+        RegisterArgList(ArgumentList{propertyName}, nullptr);
+    }
+
+private:
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(BufferedTextsCommand); }
+
+    int _value = 0;
+};
+wchar_t BufferedTextsCommand::commandText[32] = L"";
+wchar_t BufferedTextsCommand::propertyText[32] = L"";
+char BufferedTextsCommand::propertyName[16] = "";
+
+TEST(SharedSchema, TextsThatChangeAtTheSameAddressAreSeen)
+{
+    struct Case
+    {
+        const wchar_t* commandText;
+        const wchar_t* propertyText;
+        const char* propertyName;
+    };
+    // Each case is constructed twice, so that the second construction meets the first one's schema.
+    const std::vector<Case> cases = {{L"Adds one.", L"The value.", "value"},
+                                     {L"Adds two.", L"The value.", "value"},
+                                     {L"Adds.", L"The value.", "value"},
+                                     {L"Adds one and then two.", L"The value.", "value"},
+                                     {L"Adds.", L"The other.", "value"},
+                                     {L"Adds.", L"The other.", "other"},
+                                     {L"", L"", "v"}};
+    for (const Case& c : cases)
+    {
+        std::wcscpy(BufferedTextsCommand::commandText, c.commandText);
+        std::wcscpy(BufferedTextsCommand::propertyText, c.propertyText);
+        std::strcpy(BufferedTextsCommand::propertyName, c.propertyName);
+        for (int construction = 0; construction < 2; ++construction)
+        {
+            const std::string context =
+                std::string(c.propertyName) + ", construction " + std::to_string(construction);
+            BufferedTextsCommand command;
+            const ReflectionInfo& record = command.GetReflectionInfo();
+            EXPECT_EQ(record.GetDescription(), c.commandText) << context;
+            EXPECT_EQ(PropertyNames(record), std::vector<std::string>{c.propertyName}) << context;
+            EXPECT_EQ(record.GetProperties().Begin()->second.GetDescription(), c.propertyText) << context;
+            EXPECT_EQ(record.GetReturnValueProperty().TryGet()->GetDescription(), c.commandText) << context;
+            EXPECT_EQ(*record.BeginArgLists()->Begin(), c.propertyName) << context;
+        }
+    }
+}
+
+/// Registers a description with a null character inside it, as a view or as a literal whose text ends
+/// at that character.
+class NullInsideCommand : public CommandBase
+{
+public:
+    explicit NullInsideCommand(bool asView)
+    {
+        if (asView)
+        {
+            RegisterCommandInfo("nullInside", std::wstring_view(L"Te\0t", 4));
+        }
+        else
+        {
+            RegisterCommandInfo("nullInside", L"Te\0t");
+        }
+    }
+
+private:
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(NullInsideCommand); }
+};
+
+TEST(SharedSchema, ALiteralEndsAtItsFirstNullCharacterAlsoWhenTheCachedTextGoesOn)
+{
+    for (const bool asView : {true, false, false, true, true, false})
+    {
+        NullInsideCommand command(asView);
+        EXPECT_EQ(command.GetReflectionInfo().GetDescription(),
+                  asView ? std::wstring(L"Te\0t", 4) : std::wstring(L"Te"))
+            << (asView ? "as a view" : "as a literal");
+    }
+}
+
+/// Registers the same property with one of two setters: each construction hands its accessors over at
+/// the same place, with other ones there every other time.
+class SwitchedSetterCommand : public CommandBase
+{
+public:
+    explicit SwitchedSetterCommand(bool intoFirst)
+    {
+        RegisterCommandInfo("switched", L"Stores its argument in one of two members.");
+        RegisterProperty<int, IntType>(
+            "value", L"The value.", EMPTY_DETAILED_DESCRIPTION, In, Required,
+            intoFirst ? &SetFirst : &SetSecond, [](const CommandBase*) { return 0; }, nullptr, nullptr);
+        RegisterArgList(ArgumentList{"value"}, nullptr);
+    }
+    int first = 0;
+    int second = 0;
+
+private:
+    static void SetFirst(CommandBase* c, const int& v) { static_cast<SwitchedSetterCommand*>(c)->first = v; }
+    static void SetSecond(CommandBase* c, const int& v)
+    {
+        static_cast<SwitchedSetterCommand*>(c)->second = v;
+    }
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(SwitchedSetterCommand); }
+};
+
+TEST(SharedSchema, AccessorsThatChangeBetweenConstructionsAreSeen)
+{
+    for (const bool intoFirst : {true, false, false, true, false})
+    {
+        SwitchedSetterCommand command(intoFirst);
+        command.InitializeFrom({Int(7)});
+        EXPECT_EQ(command.first, intoFirst ? 7 : 0) << (intoFirst ? "into the first" : "into the second");
+        EXPECT_EQ(command.second, intoFirst ? 0 : 7) << (intoFirst ? "into the first" : "into the second");
+    }
 }
 
 } // namespace

@@ -539,6 +539,85 @@ TEST(ReflectionInfoFormatter, SignatureStringsAndArgumentStrings)
     EXPECT_EQ(ReflectionInfoFormatter::GetSignatureString(first + 1, info), L"([options])");
 }
 
+// Properties replaced through the record's mutable manager: one the signature names is gone, and an
+// optional one of another command takes part. The texts follow the record as it is now.
+TEST(ReflectionInfoFormatter, TextsFollowPropertiesReplacedThroughTheRecord)
+{
+    CommandRecipe recipe;
+    recipe.description = L"d";
+    recipe.properties = {
+        {"a", Kind::Int, CommandBase::In, CommandBase::Required, L"First", L""},
+        {"b", Kind::Double, CommandBase::In, CommandBase::Required, L"Second", L""},
+    };
+    recipe.signatures = {{"a", "b"}};
+    DocumentedCommand command(recipe);
+    CommandRecipe scaleRecipe;
+    scaleRecipe.properties = {
+        {"scale", Kind::Double, CommandBase::In, CommandBase::Optional, L"Factor", L""}};
+    const DocumentedCommand scaleOwner(scaleRecipe);
+
+    ReflectionInfo& info = command.GetReflectionInfo();
+    PropertyManager replaced;
+    replaced.AddProperty(info.GetProperties().Find("b")->second);
+    replaced.AddProperty(scaleOwner.GetReflectionInfo().GetProperties().Begin()->second);
+    info.GetProperties() = replaced;
+
+    EXPECT_EQ(ReflectionInfoFormatter::GetArgumentStringsForSignature(info.BeginArgLists(), info),
+              (std::vector<std::wstring>{L"", L"double b", L"[options]"}));
+    EXPECT_EQ(ReflectionInfoFormatter::GetExtensionHelpString(info, {L"M"}),
+              Lines({
+                  L"Command description: ",
+                  L"  d",
+                  L"",
+                  L"Signature:",
+                  L"  M(, double b, [options])",
+                  L"",
+                  L"No return value",
+                  L"",
+                  L"Argument:",
+                  L"  b : double (input) - Second",
+                  L"",
+                  L"Optional Argument:",
+                  L"  options (input) - Options object created by M.createOptions()",
+                  L"",
+                  L"Options Object Property:",
+                  L"  scale : double (input) - Factor",
+                  L"",
+              }));
+}
+
+int detailedDescriptionCalls = 0;
+
+std::wstring CountedDetails(const IDocumentationFormatter& formatter)
+{
+    ++detailedDescriptionCalls;
+    return L"Call " + formatter.CodeElement(L"x") + L".";
+}
+
+// The feature library's function is asked once per text, however the text is put together.
+TEST(ReflectionInfoFormatter, TheDetailedDescriptionIsAskedOncePerHelpText)
+{
+    CommandRecipe recipe;
+    recipe.description = L"d";
+    recipe.detailedDescription = &CountedDetails;
+    const DocumentedCommand command(recipe);
+    detailedDescriptionCalls = 0;
+
+    EXPECT_EQ(ReflectionInfoFormatter::GetExtensionHelpString(command.GetReflectionInfo(), {L"M"}),
+              Lines({
+                  L"Command description: ",
+                  L"  d",
+                  L"",
+                  L"  Call x.",
+                  L"",
+                  L"Signatures:",
+                  L"",
+                  L"No return value",
+                  L"",
+              }));
+    EXPECT_EQ(detailedDescriptionCalls, 1);
+}
+
 TEST(ReflectionInfoFormatter, PropertyHelpStringsAndWikiCells)
 {
     struct Case

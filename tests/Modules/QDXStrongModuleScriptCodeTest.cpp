@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -11,8 +12,9 @@ namespace ModulesTest
 namespace
 {
 
-/// Registers an enumeration without values and, when asked, one without a name.
-template <bool Unnamed> class EnumerationCommand : public CommandBase
+/// Registers an enumeration, without values or with values at the edges of what the text must carry,
+/// and, when asked, one without a name.
+template <bool Unnamed, bool Extremes = false> class EnumerationCommand : public CommandBase
 {
 public:
     EnumerationCommand()
@@ -22,7 +24,14 @@ public:
             "level", L"", EMPTY_DETAILED_DESCRIPTION, In, Required,
             &SetMember<EnumerationCommand, int, &EnumerationCommand::_level>,
             &GetMember<EnumerationCommand, int, &EnumerationCommand::_level>, nullptr, nullptr);
-        RegisterEnumeratedPropertyValues("level", EnumInfo("Level", L""));
+        EnumInfo values("Level", L"");
+        if (Extremes)
+        {
+            values.AddValue("\xE9t\xFF", std::numeric_limits<int>::min());
+            values.AddValue("Max", std::numeric_limits<int>::max());
+            values.AddValue("Zero", 0);
+        }
+        RegisterEnumeratedPropertyValues("level", values);
         if (Unnamed)
         {
             GetReflectionInfo().RegisterEnumInfo(EnumInfo());
@@ -63,6 +72,19 @@ TEST(QDXStrongModule, GetJSCodeToExecuteOfCommandsWithoutEnumerationsIsEmpty)
 
     module.Register(EnumerationCommand<false>(), &Create<EnumerationCommand<false>>);
     EXPECT_EQ(module.GetJSCodeToExecute("P"), L"P.levels.levelValues = {\n};\n");
+}
+
+TEST(QDXStrongModule, GetJSCodeToExecuteWidensBytesAndWritesEveryValueInFull)
+{
+    const ModuleStateCheck check;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeNothing, nullptr);
+    module.Register(EnumerationCommand<false, true>(), &Create<EnumerationCommand<false, true>>);
+    // Bytes above 0x7F widen with sign extension, in the prefix as in the value names.
+    EXPECT_EQ(module.GetJSCodeToExecute("\xC4pp"), L"\xFFC4pp.levels.levelValues = {\n"
+                                                   L"\t\xFFE9t\xFFFF : -2147483648,\n"
+                                                   L"\tMax : 2147483647,\n"
+                                                   L"\tZero : 0\n"
+                                                   L"};\n");
 }
 
 std::shared_ptr<CommandBase> NoCommand()

@@ -192,39 +192,19 @@ IQDXViewServices* CommandBase::GetActiveView()
 
 // ---- Registration
 
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description)
-{
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, nullptr);
-}
-
-void CommandBase::RegisterCommandInfo(std::string name, std::wstring_view description,
-                                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-{
-    GetReflectionInfo().RegisterCommandInfo(std::move(name), description, detailedDescriptionFunction);
-}
-
-void CommandBase::RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
-{
-    GetReflectionInfo().RegisterArgList(list, conversionFunction);
-}
-
-void CommandBase::RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
-{
-    GetReflectionInfo().RegisterArgList(std::move(list), conversionFunction);
-}
-
 void CommandBase::Register(const PropertyBase& property)
 {
     GetReflectionInfo().Register(property);
 }
 
-CommandBase::PropertyTexts CommandBase::ReturnValueTexts(std::wstring_view description,
-                                                         std::wstring_view detailedDescription)
+void CommandBase::AddModel(const PropertyRegistration& registration, bool isReturnValue)
 {
-    return PropertyTexts{"returnValue", description, detailedDescription};
+    CheckExportForm(static_cast<ExportForm>(registration.accessors->form), registration.isESPrimitive,
+                    registration.name, isReturnValue);
+    _reflectionInfo.RegisterModel(registration.accessors->factory(registration), isReturnValue);
 }
 
-void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std::string& propertyName,
+void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, std::string_view propertyName,
                                   bool isReturnValue) const
 {
     const bool mismatch =
@@ -234,7 +214,8 @@ void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, const std
         return;
     }
     // The return value's message names no property, which leaves two blanks after "property".
-    const std::string property = isReturnValue ? std::string("return property ") : "property " + propertyName;
+    const std::string property =
+        isReturnValue ? std::string("return property ") : "property " + std::string(propertyName);
     throw std::logic_error("You have incorrectly defined the " + property + " of strong command (" +
                            GetName() +
                            (isESPrimitive ? ") as a non-primitive type." : ") as a primitive type."));

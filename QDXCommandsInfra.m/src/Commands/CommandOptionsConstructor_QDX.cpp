@@ -120,7 +120,7 @@ void CommandOptionsConstructor::RegisterReflectionInfo()
     std::wstring description = L"Constructs options object for ";
     QDXCommandsNamespace::AppendWidenedBytes(description, commandName);
     description += L" command.";
-    RegisterCommandInfo(commandName + "Options", std::move(description));
+    RegisterCommandInfo(commandName + "Options", description);
     RegisterReturnValue<std::shared_ptr<CommandBase>, CommandOptionsType>(
         L"The options object that was created.", EMPTY_DETAILED_DESCRIPTION, &SetReturnValueStatic,
         &GetReturnValueStatic, &SetReturnValueStaticES, &GetReturnValueStaticES);

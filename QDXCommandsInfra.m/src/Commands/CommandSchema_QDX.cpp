@@ -8,11 +8,6 @@
 namespace
 {
 
-bool SameNames(const ArgumentList& a, const ArgumentList& b)
-{
-    return a.GetSize() == b.GetSize() && std::equal(a.Begin(), a.End(), b.Begin());
-}
-
 // The value of the pair with that name, without the exception of EnumInfo::GetValue.
 const EnumInfo::Value* FindValue(const EnumInfo& values, const std::string& name)
 {
@@ -168,7 +163,7 @@ bool CommandSchema::SameStep(const CommandSchema& other, const Step& mine, const
     {
         const ArgumentList& a = _signatures[mine.index];
         const ArgumentList& b = other._signatures[theirs.index];
-        return a.GetConversionFunction() == b.GetConversionFunction() && SameNames(a, b);
+        return a.GetConversionFunction() == b.GetConversionFunction() && a.HasSameNames(b);
     }
     case StepKind::Enumeration:
     {
@@ -196,37 +191,6 @@ bool CommandSchema::SamePrefix(const CommandSchema& other, std::size_t count) co
         }
     }
     return true;
-}
-
-bool CommandSchema::NextIsInfo(std::size_t position, const std::string& name, std::wstring_view description,
-                               ReflectionInfo::DetailedDescriptionFunction function) const
-{
-    if (position >= _steps.size() || _steps[position].kind != StepKind::Info)
-    {
-        return false;
-    }
-    const Info& info = _infos[_steps[position].index];
-    return info.detailedDescriptionFunction == function && info.name == name &&
-           info.description.Equals(description);
-}
-
-bool CommandSchema::NextIsProperty(std::size_t position, const PropertyRegistration& registration,
-                                   bool isReturnValue) const
-{
-    const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
-    return position < _steps.size() && _steps[position].kind == kind &&
-           _registered[_steps[position].index]->Agrees(registration);
-}
-
-bool CommandSchema::NextIsSignature(std::size_t position, const ArgumentList& list,
-                                    ArgumentList::ConversionFunction function) const
-{
-    if (position >= _steps.size() || _steps[position].kind != StepKind::Signature)
-    {
-        return false;
-    }
-    const ArgumentList& signature = _signatures[_steps[position].index];
-    return signature.GetConversionFunction() == function && SameNames(signature, list);
 }
 
 bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& propertyName,

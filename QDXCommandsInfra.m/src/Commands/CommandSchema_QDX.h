@@ -4,11 +4,13 @@
 #include "EnumInfo_QDX.h"
 #include "PropertyModel_QDX.h"
 #include "ReflectionInfo_QDX.h"
+#include "detail/SameName_QDX.h"
 #include "detail/SharedText_QDX.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Names, texts, property models, signatures resolved to those models, enumerations and the return
@@ -59,12 +61,36 @@ public:
     /// Whether the first count steps of both build the same record.
     bool SamePrefix(const CommandSchema& other, std::size_t count) const;
     /// Whether a schema of more than the given steps takes this registration as its next one.
-    bool NextIsInfo(std::size_t position, const std::string& name, std::wstring_view description,
-                    ReflectionInfo::DetailedDescriptionFunction function) const;
+    bool NextIsInfo(std::size_t position, std::string_view name,
+                    const QDXCommandsNamespace::RegisteredText& description,
+                    ReflectionInfo::DetailedDescriptionFunction function) const
+    {
+        if (position >= _steps.size() || _steps[position].kind != StepKind::Info)
+        {
+            return false;
+        }
+        const Info& info = _infos[_steps[position].index];
+        return info.detailedDescriptionFunction == function &&
+               QDXCommandsNamespace::Detail::SameName(name, info.name) &&
+               info.description.Equals(description);
+    }
     bool NextIsProperty(std::size_t position, const PropertyRegistration& registration,
-                        bool isReturnValue) const;
+                        bool isReturnValue) const
+    {
+        const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
+        return position < _steps.size() && _steps[position].kind == kind &&
+               _registered[_steps[position].index]->Agrees(registration, isReturnValue);
+    }
     bool NextIsSignature(std::size_t position, const ArgumentList& list,
-                         ArgumentList::ConversionFunction function) const;
+                         ArgumentList::ConversionFunction function) const
+    {
+        if (position >= _steps.size() || _steps[position].kind != StepKind::Signature)
+        {
+            return false;
+        }
+        const ArgumentList& signature = _signatures[_steps[position].index];
+        return signature.GetConversionFunction() == function && signature.HasSameNames(list);
+    }
     bool NextIsEnumeration(std::size_t position, const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset) const;
 

@@ -10,8 +10,9 @@ namespace
 {
 
 // Checks before anything is stored, then hands the name on without copying it.
-std::string CheckedPropertyName(std::string name)
+std::string CheckedPropertyName(std::string_view view)
 {
+    std::string name(view);
     QDXCommandsNamespace::Internal::CheckedName(name, "strong command property");
     return name;
 }
@@ -20,42 +21,25 @@ std::string CheckedPropertyName(std::string name)
 
 PropertyModel::PropertyModel(const PropertyRegistration& registration)
     : _descriptor{CheckedPropertyName(registration.name),
-                  QDXCommandsNamespace::SharedText(registration.description),
-                  QDXCommandsNamespace::SharedText(registration.detailedDescription),
+                  QDXCommandsNamespace::SharedText(registration.description.View()),
+                  QDXCommandsNamespace::SharedText(registration.detailedDescription.View()),
                   registration.requirement, registration.inOut},
-      _registered(registration)
+      _accessors(*registration.accessors),
+      _staticAccessors(registration.staticAccessors ? registration.accessors : nullptr),
+      _isESPrimitive(registration.isESPrimitive)
 {
-    // The texts are kept in the descriptor; the views would outlive what they show.
-    _registered.name.clear();
-    _registered.description = std::wstring_view();
-    _registered.detailedDescription = std::wstring_view();
-    if (_registered.setter == nullptr || _registered.getter == nullptr)
+    if (_accessors.setter == nullptr || _accessors.getter == nullptr)
     {
         throw std::logic_error("The property " + _descriptor.name + " needs both a setter and a getter.");
     }
 }
 
 PropertyModel::PropertyModel(PropertyDescriptor descriptor)
-    : _descriptor(std::move(descriptor)),
-      _registered{std::string(), {},      {},      _descriptor.inOut, _descriptor.requirement,
-                  nullptr,       nullptr, nullptr, nullptr,           nullptr,
-                  false,         0}
+    : _descriptor(std::move(descriptor)), _accessors{}, _staticAccessors(nullptr), _isESPrimitive(false)
 {
 }
 
 PropertyModel::~PropertyModel() = default;
-
-bool PropertyModel::Agrees(const PropertyRegistration& registration) const
-{
-    return _registered.strongType != nullptr && registration.strongType == _registered.strongType &&
-           registration.setter == _registered.setter && registration.getter == _registered.getter &&
-           registration.exportedSetter == _registered.exportedSetter &&
-           registration.exportedGetter == _registered.exportedGetter &&
-           registration.form == _registered.form && registration.inOut == _descriptor.inOut &&
-           registration.requirement == _descriptor.requirement && registration.name == _descriptor.name &&
-           _descriptor.description.Equals(registration.description) &&
-           _descriptor.detailedDescription.Equals(registration.detailedDescription);
-}
 
 bool PropertyModel::SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                                       const CommandBase* sourceCommand) const
@@ -71,10 +55,15 @@ bool PropertyModel::SameAs(const PropertyModel& other) const
     {
         return true;
     }
-    PropertyRegistration registration = other._registered;
-    registration.name = other._descriptor.name;
-    registration.description = other._descriptor.description.Get();
-    registration.detailedDescription = other._descriptor.detailedDescription.Get();
+    const PropertyRegistration registration{other._descriptor.name,
+                                            other._descriptor.description.Get(),
+                                            other._descriptor.detailedDescription.Get(),
+                                            other._descriptor.inOut,
+                                            other._descriptor.requirement,
+                                            &other._accessors,
+                                            false,
+                                            nullptr,
+                                            other._isESPrimitive};
     return Agrees(registration);
 }
 

@@ -19,6 +19,13 @@
 #include <string_view>
 #include <utility>
 
+// Kept out of the registrations that agree with the shared schema, so that they stay short.
+#if defined(_MSC_VER)
+#define QDX_COLD_PATH __declspec(noinline)
+#else
+#define QDX_COLD_PATH __attribute__((noinline, cold))
+#endif
+
 namespace
 {
 
@@ -167,42 +174,6 @@ bool MayEndWithOptions(const std::vector<std::shared_ptr<WeakValue>>& arguments)
 }
 
 } // namespace
-
-// ---- ArgumentList
-
-ArgumentList::ArgumentList() : _size(0), _conversionFunction(nullptr) {}
-
-ArgumentList::ArgumentList(std::initializer_list<std::string> names) : ArgumentList()
-{
-    for (const std::string& name : names)
-    {
-        AddArgument(name);
-    }
-}
-
-void ArgumentList::AddArgument(const std::string& name)
-{
-    AddArgument(std::string(name));
-}
-
-void ArgumentList::AddArgument(std::string&& name)
-{
-    if (_size < InPlace)
-    {
-        _inPlace[_size++] = std::move(name);
-        return;
-    }
-    if (_more.empty())
-    {
-        _more.reserve(2 * InPlace);
-        for (std::string& inPlace : _inPlace)
-        {
-            _more.push_back(std::move(inPlace));
-        }
-    }
-    _more.push_back(std::move(name));
-    ++_size;
-}
 
 // ---- ReflectionInfo: the shared schema
 
@@ -405,35 +376,62 @@ ReflectionInfo::~ReflectionInfo()
     }
 }
 
+const CommandSchema* ReflectionInfo::StartReplay()
+{
+    _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
+    if (_variants->empty())
+    {
+        _schema = std::make_shared<CommandSchema>();
+        _offered = false;
+        return nullptr;
+    }
+    _schema = _variants->front();
+    _shared = true;
+    _replayed = 0;
+    return _schema.get();
+}
+
+inline const CommandSchema* ReflectionInfo::Expected()
+{
+    if (_shared)
+    {
+        return _schema.get();
+    }
+    return _schema ? nullptr : StartReplay();
+}
+
+inline void ReflectionInfo::Agreed()
+{
+    if (_replayed++ != 0)
+    {
+        return;
+    }
+    // The most used variant stays first without being moved.
+    if (_variants->front() == _schema)
+    {
+        _schema->CountUse();
+        return;
+    }
+    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+}
+
 template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
 {
-    using QDXCommandsNamespace::Internal::SchemaVariantsOf;
-    if (!_schema)
-    {
-        _variants = &SchemaVariantsOf(typeid(*_command));
-        const std::vector<std::shared_ptr<CommandSchema>>& variants = *_variants;
-        if (variants.empty())
-        {
-            _schema = std::make_shared<CommandSchema>();
-            _offered = false;
-            return false;
-        }
-        _schema = variants.front();
-        _shared = true;
-        _replayed = 0;
-    }
-    if (!_shared)
+    const CommandSchema* expected = Expected();
+    if (expected == nullptr)
     {
         return false;
     }
-    if (agrees(*_schema, _replayed))
+    if (agrees(*expected, _replayed))
     {
-        if (_replayed++ == 0)
-        {
-            QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
-        }
+        Agreed();
         return true;
     }
+    return ReplayOnAnotherVariant(agrees);
+}
+
+template <class Agrees> QDX_COLD_PATH bool ReflectionInfo::ReplayOnAnotherVariant(Agrees agrees)
+{
     // Another variant that was built the same way so far may take this registration.
     if (!_handles)
     {
@@ -442,10 +440,7 @@ template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
             if (variant != _schema && agrees(*variant, _replayed) && variant->SamePrefix(*_schema, _replayed))
             {
                 _schema = variant;
-                if (_replayed++ == 0)
-                {
-                    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
-                }
+                Agreed();
                 return true;
             }
         }
@@ -592,11 +587,23 @@ void ReflectionInfo::AddHandle(const std::shared_ptr<const PropertyModel>& model
 void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring_view description,
                                          DetailedDescriptionFunction detailedDescriptionFunction)
 {
-    if (Replay([&](const CommandSchema& schema, std::size_t position)
-               { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); }))
+    if (!ReplayInfo(name, description, detailedDescriptionFunction))
     {
-        return;
+        AddInfo(std::move(name), description, detailedDescriptionFunction);
     }
+}
+
+bool ReflectionInfo::ReplayInfo(std::string_view name,
+                                const QDXCommandsNamespace::RegisteredText& description,
+                                DetailedDescriptionFunction detailedDescriptionFunction)
+{
+    return Replay([&](const CommandSchema& schema, std::size_t position)
+                  { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); });
+}
+
+void ReflectionInfo::AddInfo(std::string name, std::wstring_view description,
+                             DetailedDescriptionFunction detailedDescriptionFunction)
+{
     QDXCommandsNamespace::Internal::CheckedName(name, "extension");
     Own().SetInfo(std::move(name), description, detailedDescriptionFunction);
 }

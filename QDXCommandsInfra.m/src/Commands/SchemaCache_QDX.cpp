@@ -41,6 +41,10 @@ void QDXCommandsNamespace::Internal::CountSchemaUse(SchemaVariants& variants,
                                                     const std::shared_ptr<CommandSchema>& schema)
 {
     const std::size_t uses = schema->CountUse();
+    if (variants.front() == schema)
+    {
+        return;
+    }
     auto position = std::find(variants.begin(), variants.end(), schema);
     while (position != variants.end() && position != variants.begin() && (*(position - 1))->Uses() < uses)
     {

@@ -2,6 +2,7 @@
 #include "ReflectionInfoFormatter_QDX.h"
 
 #include "ByteWidening_QDX.h"
+#include "Documentation/ExtensionTexts_QDX.h"
 #include "EnumInfo_QDX.h"
 #include "PropertyBase_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
@@ -18,8 +19,8 @@ const wchar_t* const ArgumentTableHeader = L"!! width=\"150pt\" |  Argument !!  
 const wchar_t* const EnumerationTableHeader =
     L"!  width=\"150pt\" | Property !! width=\"200pt\" |  Allowed Values";
 
-// Both outputs list the properties in three groups, each in the property manager's order; the entries
-// point into the record.
+// The wiki page lists the properties in three groups, each in the property manager's order; the
+// entries point into the record.
 using PropertyList = std::vector<const PropertyBase*>;
 struct PropertyGroups
 {
@@ -49,6 +50,12 @@ PropertyGroups GroupProperties(const ReflectionInfo& info)
         }
     }
     return groups;
+}
+
+// Positions come from the record's own BeginArgLists.
+std::size_t IndexOf(ReflectionInfoFormatter::SignaturePosition signature, const ReflectionInfo& info)
+{
+    return static_cast<std::size_t>(signature - info.BeginArgLists());
 }
 
 void AppendLine(std::wstring& text, const std::wstring& line)
@@ -110,62 +117,6 @@ std::wstring FullDescription(const PropertyBase& property)
     return text;
 }
 
-// One argument of a signature as help texts show it: "[type name]" for an optional one, nothing for a
-// name that is no property.
-void AppendArgument(std::wstring& text, const PropertyManager& properties, const std::string& name)
-{
-    const auto found = properties.Find(name);
-    if (found == properties.End())
-    {
-        return;
-    }
-    const PropertyBase& property = found->second;
-    const bool optional = property.IsOptional();
-    if (optional)
-    {
-        text += L'[';
-    }
-    AppendWidenedBytes(text, property.GetTypeDocName());
-    text += L' ';
-    AppendWidenedBytes(text, name);
-    if (optional)
-    {
-        text += L']';
-    }
-}
-
-// "(arguments)", joined as GetArgumentStringsForSignature lists them.
-void AppendSignature(std::wstring& text, ReflectionInfoFormatter::SignaturePosition signature,
-                     const ReflectionInfo& info)
-{
-    const PropertyManager& properties = info.GetProperties();
-    text += L'(';
-    for (auto name = signature->Begin(); name != signature->End(); ++name)
-    {
-        if (name != signature->Begin())
-        {
-            text += L", ";
-        }
-        AppendArgument(text, properties, *name);
-    }
-    if (info.ContainsOptionalProperties())
-    {
-        text += signature->GetSize() == 0 ? L"[options]" : L", [options]";
-    }
-    text += L')';
-}
-
-void AppendPropertyHelp(std::wstring& text, const PropertyBase& property)
-{
-    static const wchar_t* const DirectionWords[] = {L" (input)", L" (output)", L" (input/output)"};
-    AppendWidenedBytes(text, property.GetName());
-    text += L" : ";
-    AppendWidenedBytes(text, property.GetTypeDocName());
-    text += DirectionWords[static_cast<int>(DirectionOf(property))];
-    text += L" - ";
-    AppendFullDescription(text, property);
-}
-
 void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t* plural,
                      const PropertyList& properties, std::vector<std::wstring>* extraRow,
                      IDocumentationFormatter& formatter)
@@ -193,83 +144,34 @@ void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t*
     AppendLine(page, L"|}");
 }
 
-void AppendHelpGroup(std::wstring& text, const wchar_t* singular, const wchar_t* plural,
-                     const PropertyList& properties, const std::wstring* extraLine)
-{
-    const std::size_t lines = properties.size() + (extraLine != nullptr ? 1 : 0);
-    if (lines == 0)
-    {
-        return;
-    }
-    AppendLine(text, lines == 1 ? singular : plural);
-    for (const PropertyBase* property : properties)
-    {
-        text += Indent;
-        AppendPropertyHelp(text, *property);
-        text += L'\n';
-    }
-    if (extraLine != nullptr)
-    {
-        text += Indent;
-        AppendLine(text, *extraLine);
-    }
-    text += L'\n';
-}
-
-// The enumeration's name with its description, and the list of its value names.
-std::vector<std::wstring> EnumerationHelpLines(const EnumInfo& enumeration)
-{
-    std::wstring title = WidenBytes(enumeration.GetName());
-    const std::wstring description = enumeration.GetDescription();
-    if (!description.empty())
-    {
-        title += L" - ";
-        title += description;
-    }
-    std::wstring values = L"Values: ";
-    for (auto value = enumeration.Begin(); value != enumeration.End(); ++value)
-    {
-        if (value != enumeration.Begin())
-        {
-            values += L", ";
-        }
-        AppendWidenedBytes(values, value->first);
-    }
-    return {std::move(title), std::move(values)};
-}
-
 } // namespace
 
 std::vector<std::wstring> ReflectionInfoFormatter::GetArgumentStringsForSignature(SignaturePosition signature,
                                                                                   const ReflectionInfo& info)
 {
-    const PropertyManager& properties = info.GetProperties();
-    std::vector<std::wstring> arguments;
-    arguments.reserve(static_cast<std::size_t>(signature->GetSize()) + 1);
-    for (auto name = signature->Begin(); name != signature->End(); ++name)
-    {
-        arguments.emplace_back();
-        AppendArgument(arguments.back(), properties, *name);
-    }
-    if (info.ContainsOptionalProperties())
-    {
-        arguments.emplace_back(L"[options]");
-    }
-    return arguments;
+    return ExtensionTexts(info).ArgumentStrings(IndexOf(signature, info));
 }
 
 std::wstring ReflectionInfoFormatter::GetSignatureString(SignaturePosition signature,
                                                          const ReflectionInfo& info)
 {
     std::wstring text;
-    AppendSignature(text, signature, info);
+    ExtensionTexts(info).AppendSignature(text, IndexOf(signature, info));
     return text;
 }
 
 std::wstring ReflectionInfoFormatter::GetPropertyHelpString(const PropertyBase& property)
 {
+    const std::string typeDocName = property.GetTypeDocName();
+    const std::wstring detailed = property.GetDetailedDescription();
     std::wstring text;
-    AppendPropertyHelp(text, property);
+    QDXCommandsNamespace::Internal::AppendExactly(
+        text,
+        [&](auto& sink)
+        {
+            WritePropertyHelp(sink, property.GetName(), typeDocName, property.IsInOrInOut(),
+                              property.IsOutOrInOut(), property.GetDescription(), detailed);
+        });
     return text;
 }
 
@@ -341,9 +243,13 @@ std::wstring ReflectionInfoFormatter::GetDocwikiString(const ReflectionInfo& inf
     AppendLine(page, L"|-");
     AppendLine(page, L"|");
     AppendLine(page, L"<source lang=\"javascript\">");
-    for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
+    const ExtensionTexts texts(info);
+    const auto signatures = static_cast<std::size_t>(info.GetNumberOfSignatures());
+    for (std::size_t signature = 0; signature < signatures; ++signature)
     {
-        AppendLine(page, qualifiedName + GetSignatureString(signature, info));
+        page += qualifiedName;
+        texts.AppendSignature(page, signature);
+        page += L'\n';
     }
     AppendLine(page, L"</source>");
     AppendLine(page, L"|}");
@@ -396,76 +302,5 @@ std::wstring ReflectionInfoFormatter::GetExtensionHelpString(const ReflectionInf
 {
     std::wstring qualifiedName;
     AppendJoined(qualifiedName, nameParts, L".");
-
-    // Built in place: a help text is a few hundred characters, and every piece would be a string.
-    std::wstring text;
-    text.reserve(1024);
-    AppendLine(text, L"Command description: ");
-    text += Indent;
-    AppendLine(text, info.GetDescription());
-    const std::wstring detailed = info.GetDetailedDescription(IDocumentationFormatter());
-    if (!detailed.empty())
-    {
-        text += L'\n';
-        text += Indent;
-        AppendLine(text, detailed);
-    }
-    text += L'\n';
-
-    AppendLine(text, info.GetNumberOfSignatures() == 1 ? L"Signature:" : L"Signatures:");
-    for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
-    {
-        text += Indent;
-        text += qualifiedName;
-        AppendSignature(text, signature, info);
-        text += L'\n';
-    }
-    text += L'\n';
-
-    const auto returnValue = info.GetReturnValueProperty();
-    PropertyBase returned;
-    if (returnValue.GetValue(returned))
-    {
-        AppendLine(text, L"Return value:");
-        text += Indent;
-        text += L"Type: ";
-        AppendWidenedBytes(text, returned.GetTypeDocName());
-        text += L'\n';
-        text += Indent;
-        text += L"Description: ";
-        AppendLine(text, returned.GetDescription());
-    }
-    else
-    {
-        AppendLine(text, L"No return value");
-    }
-    text += L'\n';
-
-    const PropertyGroups groups = GroupProperties(info);
-    AppendHelpGroup(text, L"Argument:", L"Arguments:", groups.required, nullptr);
-    const std::wstring optionsLine =
-        info.ContainsOptionalProperties()
-            ? L"options (input) - Options object created by " + qualifiedName + L".createOptions()"
-            : std::wstring();
-    AppendHelpGroup(text, L"Optional Argument:", L"Optional Arguments:", groups.optional,
-                    info.ContainsOptionalProperties() ? &optionsLine : nullptr);
-    AppendHelpGroup(text, L"Options Object Property:", L"Options Object Properties:", groups.optionsObject,
-                    nullptr);
-
-    if (info.GetNumberOfEnums() != 0)
-    {
-        AppendLine(text, L"Enumerated Values:");
-        for (auto enumeration = info.BeginEnums(); enumeration != info.EndEnums(); ++enumeration)
-        {
-            const std::vector<std::wstring> lines = EnumerationHelpLines(*enumeration);
-            text += Indent;
-            text += qualifiedName;
-            text += L'.';
-            AppendLine(text, lines[0]);
-            text += Indent;
-            text += Indent;
-            AppendLine(text, lines[1]);
-        }
-    }
-    return text;
+    return ExtensionTexts(info).HelpString(qualifiedName);
 }

@@ -37,6 +37,7 @@ SharedText::SharedText(std::wstring_view text) : _text(&EmptyText())
     {
         return;
     }
+    _freeOfNullCharacters = text.find(L'\0') == std::wstring_view::npos;
     Pool& pool = TextPool();
     const Pool::const_iterator found = pool.find(text);
     if (found != pool.end())
@@ -56,7 +57,8 @@ SharedText::SharedText(std::wstring_view text) : _text(&EmptyText())
 }
 
 SharedText::SharedText(const SharedText& other)
-    : _text(other._text), _own(other._own ? std::make_unique<const std::wstring>(*other._own) : nullptr)
+    : _text(other._text), _own(other._own ? std::make_unique<const std::wstring>(*other._own) : nullptr),
+      _freeOfNullCharacters(other._freeOfNullCharacters)
 {
     if (_own)
     {
@@ -64,9 +66,11 @@ SharedText::SharedText(const SharedText& other)
     }
 }
 
-SharedText::SharedText(SharedText&& other) noexcept : _text(other._text), _own(std::move(other._own))
+SharedText::SharedText(SharedText&& other) noexcept
+    : _text(other._text), _own(std::move(other._own)), _freeOfNullCharacters(other._freeOfNullCharacters)
 {
     other._text = &EmptyText();
+    other._freeOfNullCharacters = true;
 }
 
 SharedText& SharedText::operator=(const SharedText& other)
@@ -85,11 +89,18 @@ SharedText& SharedText::operator=(SharedText&& other) noexcept
     {
         _text = other._text;
         _own = std::move(other._own);
+        _freeOfNullCharacters = other._freeOfNullCharacters;
         other._text = &EmptyText();
+        other._freeOfNullCharacters = true;
     }
     return *this;
 }
 
 SharedText::~SharedText() = default;
+
+bool SharedText::EqualsMeasured(const RegisteredText& text) const
+{
+    return text.View() == *_text;
+}
 
 } // namespace QDXCommandsNamespace

@@ -4,17 +4,17 @@
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
+#include "Documentation/ExtensionTexts_QDX.h"
 #include "EnumInfo_QDX.h"
-#include "IDocumentationFormatter_QDX.h"
 #include "IQDXApplicationCoreServices_QDX.h"
 #include "QDXContract_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
-#include "ReflectionInfoFormatter_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StringConversion_QDX.h"
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -22,26 +22,23 @@ namespace
 using QDXCommandsNamespace::WidenBytes;
 
 void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector<std::wstring>& namePath,
-                           const ReflectionInfo& reflection)
+                           const ExtensionTexts& texts)
 {
-    const std::wstring& description = reflection.GetDescription();
-    for (auto signature = reflection.BeginArgLists(); signature != reflection.EndArgLists(); ++signature)
+    for (std::size_t signature = 0; signature < texts.SignatureCount(); ++signature)
     {
-        application.AddExtensionInfo(
-            namePath, ReflectionInfoFormatter::GetArgumentStringsForSignature(signature, reflection),
-            description);
+        application.AddExtensionInfo(namePath, texts.ArgumentStrings(signature), texts.Description());
     }
-    if (reflection.ContainsOptionalProperties())
+    if (texts.HasOptionalProperties())
     {
         namePath.emplace_back(L"createOptions");
         application.AddExtensionInfo(namePath, {}, L"Creates an options object.");
         namePath.pop_back();
     }
     std::vector<std::string> valueNames;
-    for (auto enumeration = reflection.BeginEnums(); enumeration != reflection.EndEnums(); ++enumeration)
+    for (const EnumInfo& enumeration : texts.Enumerations())
     {
-        namePath.push_back(WidenBytes(enumeration->GetName()));
-        enumeration->GetValueNames(valueNames);
+        namePath.push_back(WidenBytes(enumeration.GetName()));
+        enumeration.GetValueNames(valueNames);
         for (const std::string& valueName : valueNames)
         {
             namePath.push_back(WidenBytes(valueName));
@@ -54,7 +51,13 @@ void AnnounceToApplication(IQDXApplicationCoreServices& application, std::vector
 
 std::wstring JoinWithDots(const std::vector<std::wstring>& namePath)
 {
+    std::size_t length = namePath.size();
+    for (const std::wstring& element : namePath)
+    {
+        length += element.size();
+    }
     std::wstring joined;
+    joined.reserve(length);
     for (std::size_t i = 0; i < namePath.size(); ++i)
     {
         if (i != 0)
@@ -87,18 +90,19 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     namePath.push_back(WidenBytes(extension->first));
 
     const std::shared_ptr<CommandBase> command = ConstructCommand(extension->first);
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
 
     QDXServiceSetCollectionBase* collection = GetServiceSetCollection();
     IQDXApplicationCoreServices* application =
         collection != nullptr ? collection->QueryServiceSet<IQDXApplicationCoreServices>() : nullptr;
-    if (application != nullptr)
-    {
-        AnnounceToApplication(*application, namePath, reflection);
-    }
-    else if (QDXContractChecksOn)
+    if (application == nullptr && QDXContractChecksOn)
     {
         throw std::runtime_error("NULL pApplicationCoreServices");
+    }
+    // Read from the record only now, so that the record's own failures come after the application's.
+    const ExtensionTexts texts(command->GetReflectionInfo());
+    if (application != nullptr)
+    {
+        AnnounceToApplication(*application, namePath, texts);
     }
 
     if (_pExtensionHelp == nullptr)
@@ -109,35 +113,51 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
     {
         _pExtensionConstructFunctionMap = new ExtensionConstructFunctionMap();
     }
+    if (extension == _extensions.begin())
+    {
+        // Hosts announce a module's extensions in order: room for all of them at once spares the maps
+        // rehashing entries that are no longer in the cache.
+        _pExtensionHelp->reserve(_pExtensionHelp->size() + _extensions.size());
+        _pExtensionConstructFunctionMap->reserve(_pExtensionConstructFunctionMap->size() +
+                                                 _extensions.size());
+    }
 
-    const std::wstring fullName = JoinWithDots(namePath);
-    // Each map is searched once: the position found for the check is where the entry goes.
-    const auto help = _pExtensionHelp->lower_bound(fullName);
-    if (help != _pExtensionHelp->end() && help->first == fullName)
+    std::wstring fullName = JoinWithDots(namePath);
+    // Each map is searched once: the entry made by the check is the one that is filled.
+    const auto help = _pExtensionHelp->try_emplace(fullName);
+    if (!help.second)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "help"));
     }
-    _pExtensionHelp->emplace_hint(help, fullName,
-                                  ReflectionInfoFormatter::GetExtensionHelpString(reflection, namePath));
-    if (reflection.ContainsOptionalProperties())
+    try
     {
-        (*_pExtensionHelp)[fullName + L".createOptions"] = L"Creates options object for the " +
-                                                           IDocumentationFormatter().CodeElement(fullName) +
-                                                           L" extension.";
+        help.first->second = texts.HelpString(fullName);
+    }
+    catch (...)
+    {
+        _pExtensionHelp->erase(help.first);
+        throw;
+    }
+    if (texts.HasOptionalProperties())
+    {
+        std::wstring text = L"Creates options object for the ";
+        text += fullName;
+        text += L" extension.";
+        (*_pExtensionHelp)[fullName + L".createOptions"] = std::move(text);
     }
 
-    const auto construct = _pExtensionConstructFunctionMap->lower_bound(fullName);
-    if (construct != _pExtensionConstructFunctionMap->end() && construct->first == fullName)
-    {
-        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
-    }
-    auto ownEntry = _extensions.find(extension->first);
+    // The function stored is this module's, whichever map the iterator came from.
+    const auto ownEntry = _extensions.find(extension->first);
     if (ownEntry == _extensions.end())
     {
         throw std::logic_error("Attempted to access non-existent construction function by name (" +
                                ConvertFromWStringToString(fullName));
     }
-    _pExtensionConstructFunctionMap->emplace_hint(construct, fullName, ownEntry->second);
+    // try_emplace leaves the name alone when it does not insert, so the message can still use it.
+    if (!_pExtensionConstructFunctionMap->try_emplace(std::move(fullName), ownEntry->second).second)
+    {
+        throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
+    }
 }
 
 std::wstring QDXStrongModule::FindExtensionHelpString(const std::wstring& fullName)
