@@ -251,8 +251,8 @@ PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlo
 
 } // namespace
 
-/// The reads of a call's common path, inline within this file: the members of an exported class are
-/// called through the symbol table and cannot be inlined.
+/// The reads of a call's common path, defined in the class so that they are inline within this file:
+/// the compiler inlines these where it keeps members of the record as calls.
 struct ReflectionInfo::CallPath
 {
     /// The shared schema while every registration agreed with it and the handles were not handed out
