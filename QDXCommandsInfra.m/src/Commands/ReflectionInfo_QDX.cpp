@@ -271,23 +271,31 @@ struct ReflectionInfo::CallPath
         return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
     }
 
-    /// An options object of the command's own class shares its schema, and with it the name.
-    static void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& optionsCommand)
+    /// Calls visit with the record's schema and the options object's, once the options object is known
+    /// to be of the record's command: one of the command's own class shares the schema, and with it the
+    /// name.
+    template <class Visit>
+    static void WithOptionsSchemas(const ReflectionInfo& record, const CommandBase& optionsCommand,
+                                   Visit visit)
     {
+        const ReflectionInfo& options = optionsCommand.GetReflectionInfo();
         const CommandSchema* shared = SharedAsRegistered(record);
-        if (shared == nullptr || !shared->HasName() ||
-            shared != SharedAsRegistered(optionsCommand.GetReflectionInfo()))
+        if (shared != nullptr && shared->HasName() && shared == SharedAsRegistered(options))
         {
-            record.CheckOptionsCommandName(optionsCommand);
+            visit(*shared, *shared);
+            return;
         }
+        record.CheckOptionsCommandName(optionsCommand);
+        std::shared_ptr<const CommandSchema> optionsHolder;
+        std::shared_ptr<const CommandSchema> holder;
+        const CommandSchema& optionsSchema = View(options, optionsHolder);
+        visit(View(record, holder), optionsSchema);
     }
 
-    static void SetOutAndInOutPropertiesFrom(ReflectionInfo& record, const ReflectionInfo& source)
+    /// Copies the output and input/output values of the source command into the command.
+    static void CopyOutputs(const CommandSchema& schema, CommandBase* command,
+                            const CommandSchema& sourceSchema, const CommandBase* sourceCommand)
     {
-        std::shared_ptr<const CommandSchema> sourceHolder;
-        std::shared_ptr<const CommandSchema> holder;
-        const CommandSchema& sourceSchema = View(source, sourceHolder);
-        const CommandSchema& schema = View(record, holder);
         ForEachCounterpart(
             schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
             [&](const PropertyModel& property, const PropertyModel* target)
@@ -296,7 +304,7 @@ struct ReflectionInfo::CallPath
                 {
                     throw std::logic_error("Property name mismatch");
                 }
-                target->CopyFrom(record._command, property, source._command);
+                target->CopyFrom(command, property, sourceCommand);
             });
     }
 
@@ -787,31 +795,33 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     std::size_t positional = arguments.size();
     if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        CallPath::CheckOptionsCommandName(*this, *options);
-        const ReflectionInfo& source = options->GetReflectionInfo();
-        std::shared_ptr<const CommandSchema> sourceHolder;
-        std::shared_ptr<const CommandSchema> holder;
-        const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
-        const CommandSchema& schema = CallPath::View(*this, holder);
-        ForEachCounterpart(
-            schema, sourceSchema, [](const PropertyModel& property) { return property.IsOptional(); },
-            [&](const PropertyModel& property, const PropertyModel* target)
+        // The command the options object's record reads, which a copied record keeps from its source.
+        const CommandBase* source = options->GetReflectionInfo()._command;
+        CallPath::WithOptionsSchemas(
+            *this, *options,
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema)
             {
-                if (target == nullptr)
-                {
-                    // Without a value there is nothing to set, which is reported as a value not set.
-                    std::shared_ptr<WeakValue> value;
-                    property.GetInto(source._command, value);
-                    if (value)
+                ForEachCounterpart(
+                    schema, optionsSchema,
+                    [](const PropertyModel& property) { return property.IsOptional(); },
+                    [&](const PropertyModel& property, const PropertyModel* target)
                     {
-                        ThrowUnknownArgumentProperty(property.GetName());
-                    }
-                }
-                if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
-                {
-                    throw std::logic_error("Unable to set property " + property.GetName() +
-                                           " from the options object\n");
-                }
+                        if (target == nullptr)
+                        {
+                            // Without a value there is nothing to set, which is reported as a value not set.
+                            std::shared_ptr<WeakValue> value;
+                            property.GetInto(source, value);
+                            if (value)
+                            {
+                                ThrowUnknownArgumentProperty(property.GetName());
+                            }
+                        }
+                        if (target == nullptr || !target->SetFromPropertyOf(_command, property, source))
+                        {
+                            throw std::logic_error("Unable to set property " + property.GetName() +
+                                                   " from the options object\n");
+                        }
+                    });
             });
         --positional;
     }
@@ -987,13 +997,18 @@ void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
     {
         return;
     }
-    CallPath::CheckOptionsCommandName(*this, *options);
-    CallPath::SetOutAndInOutPropertiesFrom(options->GetReflectionInfo(), *this);
+    CommandBase* target = options->GetReflectionInfo()._command;
+    CallPath::WithOptionsSchemas(*this, *options,
+                                 [&](const CommandSchema& schema, const CommandSchema& optionsSchema)
+                                 { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
-    CallPath::SetOutAndInOutPropertiesFrom(*this, source);
+    std::shared_ptr<const CommandSchema> sourceHolder;
+    std::shared_ptr<const CommandSchema> holder;
+    const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
+    CallPath::CopyOutputs(CallPath::View(*this, holder), _command, sourceSchema, source._command);
 }
 
 // ---- ReflectionInfo: queries
