@@ -271,9 +271,9 @@ struct ReflectionInfo::CallPath
         return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
     }
 
-    /// Calls visit with the record's schema and the options object's, once the options object is known
-    /// to be of the record's command: one of the command's own class shares the schema, and with it the
-    /// name.
+    /// Calls visit with the record's schema, the options object's and the command its record reads,
+    /// once the options object is known to be of the record's command: one of the command's own class
+    /// shares the schema, and with it the name. A copied record reads the command of its source.
     template <class Visit>
     static void WithOptionsSchemas(const ReflectionInfo& record, const CommandBase& optionsCommand,
                                    Visit visit)
@@ -282,14 +282,14 @@ struct ReflectionInfo::CallPath
         const CommandSchema* shared = SharedAsRegistered(record);
         if (shared != nullptr && shared->HasName() && shared == SharedAsRegistered(options))
         {
-            visit(*shared, *shared);
+            visit(*shared, *shared, options._command);
             return;
         }
         record.CheckOptionsCommandName(optionsCommand);
         std::shared_ptr<const CommandSchema> optionsHolder;
         std::shared_ptr<const CommandSchema> holder;
         const CommandSchema& optionsSchema = View(options, optionsHolder);
-        visit(View(record, holder), optionsSchema);
+        visit(View(record, holder), optionsSchema, options._command);
     }
 
     /// Copies the output and input/output values of the source command into the command.
@@ -795,11 +795,9 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     std::size_t positional = arguments.size();
     if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        // The command the options object's record reads, which a copied record keeps from its source.
-        const CommandBase* source = options->GetReflectionInfo()._command;
         CallPath::WithOptionsSchemas(
             *this, *options,
-            [&](const CommandSchema& schema, const CommandSchema& optionsSchema)
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, const CommandBase* source)
             {
                 ForEachCounterpart(
                     schema, optionsSchema,
@@ -997,10 +995,10 @@ void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
     {
         return;
     }
-    CommandBase* target = options->GetReflectionInfo()._command;
-    CallPath::WithOptionsSchemas(*this, *options,
-                                 [&](const CommandSchema& schema, const CommandSchema& optionsSchema)
-                                 { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
+    CallPath::WithOptionsSchemas(
+        *this, *options,
+        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
