@@ -682,7 +682,7 @@ void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::Conversi
 
 bool ReflectionInfo::ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function)
 {
-    Command(); // a record without command fails before anything else
+    Command();
     list.SetConversionFunction(function);
     if (Replay([&](const CommandSchema& schema, std::size_t position)
                { return schema.NextIsSignature(position, list, function); }))
