@@ -135,9 +135,10 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
         return Trial{
             count < resolved.required ? SignatureFit::Outcome::TooFew : SignatureFit::Outcome::TooMany, 0};
     }
+    const PropertyModel* const* properties = resolved.properties.data();
     for (std::size_t index = 0; index < count; ++index)
     {
-        const PropertyModel* property = resolved.properties[index];
+        const PropertyModel* property = properties[index];
         if (property == nullptr && !Explaining)
         {
             ThrowUnknownArgumentProperty(signature.Begin()[index]);
@@ -906,8 +907,9 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
         ThrowNoSingleFit(fits);
     }
     const ArgumentList& signature = signatures[fitting];
-    const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
-    const std::size_t settable = std::min(arguments.size, properties.size());
+    const std::vector<const PropertyModel*>& resolved = schema.ResolvedSignature(fitting).properties;
+    const std::size_t settable = std::min(arguments.size, resolved.size());
+    const PropertyModel* const* properties = resolved.data();
     std::size_t used = 0;
     for (; used < settable; ++used)
     {
