@@ -59,12 +59,13 @@ struct PropertyRegistration
 };
 
 /// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
-/// once. Only small plain values are kept; for others kept is false and setting extracts again. Left
-/// uninitialized until a test writes it, as matching makes room for several.
+/// once. Only small plain values are kept: data points at the value, either in bytes or in the argument
+/// itself; it is null when nothing is kept, and setting then extracts again. Left uninitialized until a
+/// test writes it, as matching makes room for several.
 struct KeptValue
 {
+    const void* data;
     alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
-    bool kept;
 };
 
 /// A property without a command: its texts and accessors, and the typed operations that take the
@@ -82,6 +83,14 @@ public:
     bool IsOutOrInOut() const
     {
         return _descriptor.inOut == PropertyBase::Out || _descriptor.inOut == PropertyBase::InOut;
+    }
+
+    /// The data of a value whose type is exactly this property's plain type, which is then read as it
+    /// is without extraction; null for any other value, which takes the strong type's extraction.
+    const void* PlainDataOf(const WeakValue& value) const
+    {
+        return _plainTypeName != nullptr && value.GetRootName() == *_plainTypeName ? value.GetData()
+                                                                                   : nullptr;
     }
 
     /// Whether registering again with these arguments would build this same property: texts by value,
@@ -118,7 +127,7 @@ public:
     /// CanBeSetFrom that may keep the extracted value for SetFromKept.
     virtual bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const
     {
-        kept.kept = false;
+        kept.data = nullptr;
         return CanBeSetFrom(value);
     }
     /// False, and the command unchanged, when the value cannot be extracted.
@@ -156,6 +165,8 @@ protected:
     explicit PropertyModel(PropertyDescriptor descriptor);
 
     const PropertyAccessorSet& Accessors() const { return _accessors; }
+    /// For a type whose values of its own name are read plainly: the name they carry.
+    void ReadsPlainValuesNamed(const std::string& typeName) { _plainTypeName = &typeName; }
     [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
 
 private:
@@ -164,6 +175,7 @@ private:
     /// The set registered, when it is static; else null.
     const PropertyAccessorSet* _staticAccessors;
     bool _isESPrimitive;
+    const std::string* _plainTypeName = nullptr;
 };
 
 /// The property model of value type T with strong type S.
@@ -173,7 +185,13 @@ template <class T, class S> class TypedPropertyModel final : public PropertyMode
                   "The strong type of a property must be a strong type of the property's value type.");
 
 public:
-    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration) {}
+    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration)
+    {
+        if constexpr (ReadsPlain)
+        {
+            ReadsPlainValuesNamed(S::GetInstance().QDXCommandsNamespace::StrongTypeBase::GetName());
+        }
+    }
 
     static std::shared_ptr<const PropertyModel> Make(const PropertyRegistration& registration)
     {
@@ -191,9 +209,13 @@ public:
         if constexpr (Keeps)
         {
             T extracted{};
-            kept.kept = S::Extract(value, extracted);
+            if (!S::Extract(value, extracted))
+            {
+                return false;
+            }
             std::memcpy(kept.bytes, &extracted, sizeof(T));
-            return kept.kept;
+            kept.data = kept.bytes;
+            return true;
         }
         return PropertyModel::CanBeSetFromKeeping(value, kept);
     }
@@ -213,11 +235,10 @@ public:
     {
         if constexpr (Keeps)
         {
-            if (kept.kept)
+            if (kept.data != nullptr)
             {
-                T extracted{};
-                std::memcpy(&extracted, kept.bytes, sizeof(T));
-                Setter()(command, extracted);
+                // The kept data holds a T, in the argument or copied into the bytes, aligned for it.
+                Setter()(command, *static_cast<const T*>(kept.data));
                 return true;
             }
         }
@@ -241,20 +262,17 @@ public:
         value = S::CreateWeakValue(Getter()(command));
     }
 
-    /// The same property of another object of the class: its weak value is made on the stack when the
-    /// type would keep it inline anyway, and extracted as usual.
+    /// The same property of another object of the class, for a type whose weak values are made and read
+    /// plainly: the value would come back out of its weak value unchanged, so it is copied directly.
     bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
                            const CommandBase* sourceCommand) const override
     {
-        if constexpr (QDXCommandsNamespace::Detail::TravelsInline<T> &&
-                      QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value)
+        if constexpr (ReadsPlain)
         {
             if (&source == this)
             {
-                const T value = Getter()(sourceCommand);
-                const WeakValue travelling(QDXCommandsNamespace::Detail::InlineCopyOf(value),
-                                           S::GetInstance().GetRootName());
-                return SetFrom(command, travelling);
+                Setter()(command, Getter()(sourceCommand));
+                return true;
             }
         }
         return PropertyModel::SetFromPropertyOf(command, source, sourceCommand);
@@ -268,6 +286,8 @@ public:
 private:
     static constexpr bool Keeps =
         QDXCommandsNamespace::Detail::TravelsInline<T> && sizeof(T) <= sizeof(KeptValue::bytes);
+    static constexpr bool ReadsPlain = QDXCommandsNamespace::Detail::TravelsInline<T> &&
+                                       QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value;
 
     typename PropertyAccessors<T>::Setter Setter() const
     {

@@ -243,6 +243,7 @@ private:
     friend class CommandBase;
     friend class ExtensionTexts;
     struct Handles;
+    struct CallPath;
 
     // A view of the leading part of an argument vector: matching never copies the vector.
     struct ArgumentRange
@@ -292,12 +293,19 @@ private:
     const CommandSchema& Settle(bool publish) const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
     const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
+    const CommandSchema& RebuiltView(std::shared_ptr<const CommandSchema>& holder, bool publish) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
-    CommandBase* TrailingOptionsCommand(const Arguments& arguments) const;
+    /// The errors of matching, raised apart from it: none or several signatures fit, or a fitting
+    /// argument could not be set after all.
+    [[noreturn]] void ThrowNoSingleFit(int fits) const;
+    [[noreturn]] static void ThrowUnextractable(const std::string& name);
+    [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
+    /// Runs a signature's conversion function, turning what it throws into the conversion failure.
+    void RunConversionFunction(ArgumentList::ConversionFunction function);
     std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;

@@ -286,14 +286,15 @@ template <class T> bool StrongType<T>::ExtractBase(const WeakValue& value, T& ou
 
 template <class T> bool StrongType<T>::GetImplBaseAlgorithm(const WeakValue& value, T& out) const
 {
-    void* data = nullptr;
-    if (!value.GetData(GetName(), data))
+    // A value of this very name, the common case, is read without the vector rule's call.
+    void* data = value.GetData();
+    if (value.GetRootName() != GetName() && !value.GetData(GetName(), data))
     {
         return false;
     }
-    Detail::CheckDataToRead(data);
     if (data == nullptr)
     {
+        Detail::CheckDataToRead(data);
         return false;
     }
     out = *static_cast<const T*>(data);
@@ -318,8 +319,9 @@ template <class T> WeakValue::InlineCopy InlineCopyOf(const T& value)
     return WeakValue::InlineCopy{&value, sizeof(T), &HeapCopy<T>};
 }
 
-/// True when the strong type S declares that its weak values are the ones StrongType<T> makes (it does
-/// not override CreateWeakValueImpl), so that a copy of one may live on the stack.
+/// True when the strong type S declares that its weak values are the ones StrongType<T> makes and reads
+/// (it overrides neither CreateWeakValueImpl nor GetImpl), so that a copy of one may live on the stack
+/// and a value of its own name may be read without extraction.
 template <class S, class = void> struct HasPlainWeakValues : std::false_type
 {
 };

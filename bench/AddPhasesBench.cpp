@@ -2,6 +2,7 @@
 #include "AddCommand.h"
 #include "AllocationCounter.h"
 #include "BenchHost.h"
+#include "PhaseLoops.h"
 #include "StagedAddCommand.h"
 
 #include "StandardTypes_QDX.h"
@@ -63,13 +64,7 @@ BENCHMARK(BM_ArgumentsCreate)->Name("Phase/0_arguments_by_binding");
 void BM_Match(benchmark::State& state)
 {
     Sample::AddCommand command;
-    const std::vector<std::shared_ptr<WeakValue>> arguments = TwoIntArguments();
-    AllocationMeter meter;
-    for (auto _ : state)
-    {
-        command.InitializeFrom(arguments);
-    }
-    meter.Report(state);
+    QDXBench::MatchRepeatedly(state, command, TwoIntArguments());
 }
 BENCHMARK(BM_Match)->Name("Phase/1_match_and_set");
 
@@ -93,13 +88,7 @@ void BM_CopyOut(benchmark::State& state)
 {
     Sample::AddCommand command;
     std::vector<std::shared_ptr<WeakValue>> arguments = TwoIntArguments();
-    command.InitializeFrom(arguments);
-    AllocationMeter meter;
-    for (auto _ : state)
-    {
-        command.GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
-    }
-    meter.Report(state);
+    QDXBench::CopyOutRepeatedly(state, command, arguments);
 }
 BENCHMARK(BM_CopyOut)->Name("Phase/3_copy_out");
 

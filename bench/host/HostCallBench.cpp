@@ -21,10 +21,12 @@ constexpr int CallsPerIteration = 1000;
 
 // The script-side loops; each runs CallsPerIteration calls, so the loop itself is measured as well
 // (see the empty loop).
-const char* const Loops = "function viaHost(n) { for (var i = 0; i < n; ++i) Sample.add(i, 2); }\n"
-                          "function viaNative(n) { for (var i = 0; i < n; ++i) plainAdd(i, 2); }\n"
-                          "function viaRunCommand(n) { for (var i = 0; i < n; ++i) runAdd(i, 2); }\n"
-                          "function empty(n) { for (var i = 0; i < n; ++i) {} }\n";
+const char* const Loops =
+    "function viaHost(n) { for (var i = 0; i < n; ++i) Sample.add(i, 2); }\n"
+    "function viaNative(n) { for (var i = 0; i < n; ++i) plainAdd(i, 2); }\n"
+    "function viaRunCommand(n) { for (var i = 0; i < n; ++i) runAdd(i, 2); }\n"
+    "function viaRunCommandMethod(n) { for (var i = 0; i < n; ++i) Bench.runAdd(i, 2); }\n"
+    "function empty(n) { for (var i = 0; i < n; ++i) {} }\n";
 
 // What a hand-written Duktape binding of the same addition does: read two ints, push the sum.
 duk_ret_t PlainAdd(duk_context* context)
@@ -78,6 +80,12 @@ void RunLoop(benchmark::State& state, const char* loop)
     duk_put_global_string(context, "plainAdd");
     duk_push_c_function(context, &RunAdd, 2);
     duk_put_global_string(context, "runAdd");
+    // The same function reached as a namespace function is: a property of an object, any number of
+    // arguments.
+    duk_push_object(context);
+    duk_push_c_function(context, &RunAdd, DUK_VARARGS);
+    duk_put_prop_string(context, -2, "runAdd");
+    duk_put_global_string(context, "Bench");
     QDXHost::ScriptFailure failure;
     if (!host.Engine().Evaluate(Loops, "bench.js", failure))
     {
@@ -116,6 +124,13 @@ void ScriptCallToRunCommand(benchmark::State& state)
     RunLoop(state, "viaRunCommand");
 }
 
+/// Bench.runAdd(i, 2) from a script: the same, called as a method that takes any number of arguments, as
+/// Sample.add is, so that against ScriptCallThroughHost only the binding's own work differs.
+void ScriptCallToRunCommandAsMethod(benchmark::State& state)
+{
+    RunLoop(state, "viaRunCommandMethod");
+}
+
 /// The script loop alone, to subtract from both.
 void ScriptLoopAlone(benchmark::State& state)
 {
@@ -127,4 +142,5 @@ void ScriptLoopAlone(benchmark::State& state)
 BENCHMARK(ScriptCallThroughHost);
 BENCHMARK(ScriptCallToPlainNative);
 BENCHMARK(ScriptCallToRunCommand);
+BENCHMARK(ScriptCallToRunCommandAsMethod);
 BENCHMARK(ScriptLoopAlone);

@@ -54,28 +54,17 @@ void ExpectFailureCommand::Register(QDXStrongModule& module, Form form)
     module.Register(ExpectFailureCommand(form), &Create<Form::MessagesAndTrapType>);
 }
 
-std::vector<std::wstring>& ExpectFailureCommand::Announced()
-{
-    static std::vector<std::wstring> announced;
-    return announced;
-}
-
-std::vector<std::wstring> ExpectFailureCommand::TakeAnnounced()
-{
-    std::vector<std::wstring> taken;
-    taken.swap(Announced());
-    return taken;
-}
+std::vector<std::wstring> ExpectFailureCommand::_announced;
 
 void ExpectFailureCommand::RunImpl()
 {
     if (_form == Form::Message)
     {
         QDXErrorManager::RegisterMessages({_message}, QDXErrorManager::EFAIL);
-        Announced() = {_message};
+        _announced = {_message};
         return;
     }
-    Announced() = _messages;
+    _announced = _messages;
     QDXErrorManager::RegisterMessages(
         _messages, _trapType == QDXErrorManager::EFAIL ? QDXErrorManager::EFAIL : QDXErrorManager::ETRAP);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDXStrongModule;
@@ -34,14 +35,19 @@ public:
     static void Register(QDXStrongModule& module, Form form);
 
     /// The messages of the last announcement, which are then forgotten: a host takes them before each
-    /// command, so that it can show them beside a failure that did not match.
-    static std::vector<std::wstring> TakeAnnounced();
+    /// command, so that it can show them beside a failure that did not match. Inline, since before
+    /// almost every command there is nothing to take.
+    static std::vector<std::wstring> TakeAnnounced()
+    {
+        return _announced.empty() ? std::vector<std::wstring>() : std::exchange(_announced, {});
+    }
 
 private:
     template <Form F> static std::shared_ptr<CommandBase> Create();
     void RunImpl() override;
 
-    static std::vector<std::wstring>& Announced();
+    // A plain static, so that reading it passes no guard; it starts empty.
+    static std::vector<std::wstring> _announced;
 
     Form _form;
     std::wstring _message;

@@ -134,6 +134,38 @@ TEST(ReflectionInfo, ArgumentsMustFitExactlyOneSignature)
     }
 }
 
+TEST(ReflectionInfo, AnArgumentOfThePropertysOwnTypeIsReadAsItsStrongTypeReadsIt)
+{
+    int unowned = 6;
+    void* unownedData = &unowned;
+    void* noData = nullptr;
+    int other = 8;
+    void* otherData = &other;
+    void* vectorData = new std::vector<std::shared_ptr<WeakValue>>{Int(7)};
+    struct Case
+    {
+        const char* what;
+        std::shared_ptr<WeakValue> argument;
+        int count; // 0: no signature fits, and the fixture keeps its 1
+    };
+    const Case cases[] = {
+        {"an int", Int(4), 4},
+        {"an int the value does not own", std::make_shared<WeakValue>(unownedData, "int", false), 6},
+        {"a vector of one int", std::make_shared<WeakValue>(vectorData, WeakValue::GetVectorName(), true), 7},
+        {"the int name without data", std::make_shared<WeakValue>(noData, "int", false), 0},
+        {"a name that starts like int", std::make_shared<WeakValue>(otherData, "int2", false), 0},
+        {"a name as long as int", std::make_shared<WeakValue>(otherData, "inx", false), 0},
+    };
+    for (const Case& c : cases)
+    {
+        Probe probe;
+        probe.AddSignature({"count"});
+        const auto call = [&] { probe.record.SetPropertiesFrom({c.argument}); };
+        EXPECT_EQ(MessageOf<std::exception>(call), c.count == 0 ? NoMatch : "<no exception>") << c.what;
+        EXPECT_EQ(probe.command.count, c.count == 0 ? 1 : c.count) << c.what;
+    }
+}
+
 TEST(ReflectionInfo, TheFittingSignatureSetsItsPropertiesAndLeavesTheRest)
 {
     Probe probe;
@@ -433,6 +465,27 @@ TEST(ReflectionInfo, AnOptionsObjectContributesItsOptionalValuesBeforeMatching)
         EXPECT_EQ(command.conversions, c.chosen) << c.what;
         EXPECT_EQ(options.holder.use_count(), 2) << c.what;
     }
+}
+
+TEST(ReflectionInfo, OnlyTheOptionsTypeOrAVectorOfOneIsAnOptionsObject)
+{
+    const OptionsObject options;
+    void* vectorData = new std::vector<std::shared_ptr<WeakValue>>{options.value};
+    FixtureCommand command;
+    command.InitializeFrom(
+        {Int(3), std::make_shared<WeakValue>(vectorData, WeakValue::GetVectorName(), true)});
+    EXPECT_EQ(command.count, 3);
+    EXPECT_EQ(command.scale, 4.0);
+
+    // As long as the options type's name, but another name: an ordinary argument, which fits nothing.
+    int other = 1;
+    void* otherData = &other;
+    EXPECT_EQ(MessageOf<std::invalid_argument>(
+                  [&] {
+                      command.InitializeFrom(
+                          {Int(3), std::make_shared<WeakValue>(otherData, "CommandOptionz", false)});
+                  }),
+              "The arguments passed in for fixture do not match any of the available signatures\n");
 }
 
 TEST(ReflectionInfo, OptionsObjectsOfOtherCommandsOrWithoutCommandAreRejected)

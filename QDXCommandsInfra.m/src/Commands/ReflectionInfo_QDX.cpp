@@ -16,6 +16,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Kept out of the registrations that agree with the shared schema, so that they stay short.
@@ -31,11 +32,8 @@ namespace
 // The source path that the contract assertions of matching report.
 const char* const SourcePath = "QDXCommandsInfra.m/src/ReflectionInfo_QDX";
 
-const std::string& OptionsTypeName()
-{
-    static const std::string name("CommandOptions");
-    return name;
-}
+// Known at compile time, so that comparing with it needs no call.
+constexpr std::string_view OptionsTypeName = "CommandOptions";
 
 const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\n";
 
@@ -45,15 +43,23 @@ const CommandSchema& EmptySchema()
     return empty;
 }
 
-// The property of the schema named as the other schema's property at that position; an options object
-// of the command's own class shares its schema, so the name need not be looked up.
-const PropertyModel* SameProperty(const CommandSchema& schema, const CommandSchema& other, std::size_t index)
+// Visits the properties of the source schema that pass the test, each with the property of the same
+// name in the schema (null when it has none). An options object of the command's own class shares its
+// schema, so no name is looked up.
+template <class Test, class Visit>
+void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source, Test test, Visit visit)
 {
-    if (&schema == &other)
+    const std::shared_ptr<const PropertyModel>* properties = source.Properties().data();
+    const std::size_t count = source.Properties().size();
+    const bool shared = &schema == &source;
+    for (std::size_t index = 0; index < count; ++index)
     {
-        return schema.Properties()[index].get();
+        const PropertyModel& property = *properties[index];
+        if (test(property))
+        {
+            visit(property, shared ? &property : schema.FindProperty(property.GetName()));
+        }
     }
-    return schema.FindProperty(other.Properties()[index]->GetName());
 }
 
 const PropertyModel& ReturnModel(const CommandSchema& schema)
@@ -70,16 +76,51 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
 }
 
+// Whether the argument can be set to the property; with kept given, the value is kept there. A value of
+// exactly the property's plain type is kept where it is, without extraction.
+bool CanSet(const PropertyModel& property, const WeakValue& argument, KeptValue* kept)
+{
+    if (kept == nullptr)
+    {
+        return property.PlainDataOf(argument) != nullptr || property.CanBeSetFrom(argument);
+    }
+    kept->data = property.PlainDataOf(argument);
+    return kept->data != nullptr || property.CanBeSetFromKeeping(argument, *kept);
+}
+
+// Only a weak value of the options type's name, or a vector that may hold one, can be an options object:
+// the length of its type name tells most arguments apart without comparing names.
+bool MayBeOptions(const WeakValue& value)
+{
+    static const std::size_t vectorNameSize = WeakValue::GetVectorName().size();
+    const std::size_t size = value.GetRootName().size();
+    return size == OptionsTypeName.size() || size == vectorNameSize;
+}
+
+// What setting reads when matching kept nothing.
+const KeptValue NothingKept{};
+
+// Whether a signature takes that many arguments: all its required properties and at most all of them.
+bool CountFits(const CommandSchema::Resolved& resolved, std::size_t count)
+{
+    return count >= resolved.required && count <= resolved.properties.size();
+}
+
+// How far the arguments got through a signature: they fit, or which count or argument did not.
+struct Trial
+{
+    SignatureFit::Outcome outcome;
+    std::size_t argument;
+};
+
 // The one walk over a signature that both matching and its explanation take. Matching reports a name
 // that is no property as PropertyManager does; an explanation counts it as a misfit. With kept given,
 // the values extracted are kept there, one per argument.
-SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-                 const std::shared_ptr<WeakValue>* arguments, std::size_t count, bool explaining,
-                 KeptValue* kept = nullptr)
+template <bool Explaining>
+Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
+           const std::shared_ptr<WeakValue>* arguments, std::size_t count, KeptValue* kept = nullptr)
 {
-    SignatureFit fit;
-    fit.required = resolved.required;
-    if (!resolved.complete && !explaining)
+    if (!resolved.complete && !Explaining)
     {
         for (const PropertyModel* property : resolved.properties)
         {
@@ -89,39 +130,48 @@ SignatureFit Fit(const ArgumentList& signature, const CommandSchema::Resolved& r
             }
         }
     }
-    const auto size = resolved.properties.size();
-    if (count > size)
+    if (!CountFits(resolved, count))
     {
-        fit.outcome = SignatureFit::Outcome::TooMany;
-        return fit;
+        return Trial{
+            count < resolved.required ? SignatureFit::Outcome::TooFew : SignatureFit::Outcome::TooMany, 0};
     }
-    if (count < resolved.required)
+    const PropertyModel* const* properties = resolved.properties.data();
+    for (std::size_t index = 0; index < count; ++index)
     {
-        fit.outcome = SignatureFit::Outcome::TooFew;
-        return fit;
-    }
-    ArgumentList::ConstIterator name = signature.Begin();
-    for (std::size_t index = 0; index < count; ++index, ++name)
-    {
-        const PropertyModel* property = resolved.properties[index];
-        if (property == nullptr && !explaining)
+        const PropertyModel* property = properties[index];
+        if (property == nullptr && !Explaining)
         {
-            ThrowUnknownArgumentProperty(*name);
+            ThrowUnknownArgumentProperty(signature.Begin()[index]);
         }
         if (property == nullptr || !arguments[index] ||
-            !(kept != nullptr ? property->CanBeSetFromKeeping(*arguments[index], kept[index])
-                              : property->CanBeSetFrom(*arguments[index])))
+            !CanSet(*property, *arguments[index], kept != nullptr ? kept + index : nullptr))
         {
-            fit.outcome = SignatureFit::Outcome::Mismatch;
-            fit.argument = index;
-            if (explaining && property != nullptr)
-            {
-                fit.expectedTypeDocName = property->GetStrongTypeInstance().GetDocName(false);
-            }
-            return fit;
+            return Trial{SignatureFit::Outcome::Mismatch, index};
         }
     }
+    return Trial{SignatureFit::Outcome::Fits, 0};
+}
+
+SignatureFit Explain(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
+                     const std::shared_ptr<WeakValue>* arguments, std::size_t count)
+{
+    const Trial trial = Walk<true>(signature, resolved, arguments, count);
+    SignatureFit fit;
+    fit.outcome = trial.outcome;
+    fit.required = resolved.required;
+    fit.argument = trial.argument;
+    if (trial.outcome == SignatureFit::Outcome::Mismatch && resolved.properties[trial.argument] != nullptr)
+    {
+        fit.expectedTypeDocName =
+            resolved.properties[trial.argument]->GetStrongTypeInstance().GetDocName(false);
+    }
     return fit;
+}
+
+// Whether the last argument may be an options object, to be looked at closely; an empty pointer is.
+bool MayEndWithOptions(const std::vector<std::shared_ptr<WeakValue>>& arguments)
+{
+    return !arguments.empty() && (!arguments.back() || MayBeOptions(*arguments.back()));
 }
 
 } // namespace
@@ -201,6 +251,88 @@ PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlo
 }
 
 } // namespace
+
+/// The reads of a call's common path, defined in the class so that they are inline within this file:
+/// the compiler inlines these where it keeps members of the record as calls.
+struct ReflectionInfo::CallPath
+{
+    /// The shared schema while every registration agreed with it and the handles were not handed out
+    /// for changing; else null.
+    static const CommandSchema* SharedAsRegistered(const ReflectionInfo& record)
+    {
+        return record._shared && !record._detached && record._replayed == record._schema->StepCount()
+                   ? record._schema.get()
+                   : nullptr;
+    }
+
+    static const CommandSchema& View(const ReflectionInfo& record,
+                                     std::shared_ptr<const CommandSchema>& holder, bool publish = true)
+    {
+        const CommandSchema* shared = SharedAsRegistered(record);
+        return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
+    }
+
+    /// Calls visit with the record's schema, the options object's and the command its record reads,
+    /// once the options object is known to be of the record's command: one of the command's own class
+    /// shares the schema, and with it the name. A copied record reads the command of its source.
+    template <class Visit>
+    static void WithOptionsSchemas(const ReflectionInfo& record, const CommandBase& optionsCommand,
+                                   Visit visit)
+    {
+        const ReflectionInfo& options = optionsCommand.GetReflectionInfo();
+        const CommandSchema* shared = SharedAsRegistered(record);
+        if (shared != nullptr && shared->HasName() && shared == SharedAsRegistered(options))
+        {
+            visit(*shared, *shared, options._command);
+            return;
+        }
+        record.CheckOptionsCommandName(optionsCommand);
+        std::shared_ptr<const CommandSchema> optionsHolder;
+        std::shared_ptr<const CommandSchema> holder;
+        const CommandSchema& optionsSchema = View(options, optionsHolder);
+        visit(View(record, holder), optionsSchema, options._command);
+    }
+
+    /// Copies the output and input/output values of the source command into the command.
+    static void CopyOutputs(const CommandSchema& schema, CommandBase* command,
+                            const CommandSchema& sourceSchema, const CommandBase* sourceCommand)
+    {
+        ForEachCounterpart(
+            schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
+            [&](const PropertyModel& property, const PropertyModel* target)
+            {
+                if (target == nullptr)
+                {
+                    throw std::logic_error("Property name mismatch");
+                }
+                target->CopyFrom(command, property, sourceCommand);
+            });
+    }
+
+    static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
+    {
+        if (!MayEndWithOptions(arguments))
+        {
+            return nullptr;
+        }
+        const std::shared_ptr<WeakValue>& last = arguments.back();
+        if (!last)
+        {
+            record.ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
+        }
+        void* data = last->GetData();
+        if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
+        {
+            return nullptr;
+        }
+        const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
+        if (holder == nullptr || !*holder)
+        {
+            record.ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
+        }
+        return holder->get();
+    }
+};
 
 ReflectionInfo::ReflectionInfo(CommandBase* command)
     : _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
@@ -412,6 +544,12 @@ const CommandSchema& ReflectionInfo::Settle(bool publish) const
 }
 
 const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
+{
+    return CallPath::View(*this, holder, publish);
+}
+
+const CommandSchema& ReflectionInfo::RebuiltView(std::shared_ptr<const CommandSchema>& holder,
+                                                 bool publish) const
 {
     const CommandSchema& settled = Settled(publish);
     if (!_detached)
@@ -678,30 +816,10 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-CommandBase* ReflectionInfo::TrailingOptionsCommand(const Arguments& arguments) const
+void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* problem) const
 {
-    if (arguments.empty())
-    {
-        return nullptr;
-    }
-    const std::shared_ptr<WeakValue>& last = arguments.back();
-    if (!last)
-    {
-        throw std::invalid_argument("Argument " + std::to_string(arguments.size()) + " of the call to " +
-                                    GetName() + " is missing (an empty pointer).");
-    }
-    void* data = nullptr;
-    if (!last->GetData(OptionsTypeName(), data))
-    {
-        return nullptr;
-    }
-    const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
-    if (holder == nullptr || !*holder)
-    {
-        throw std::invalid_argument("Argument " + std::to_string(arguments.size()) + " of the call to " +
-                                    GetName() + " is an options object that holds no command.");
-    }
-    return holder->get();
+    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " + GetName() +
+                                problem);
 }
 
 void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
@@ -721,44 +839,38 @@ void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
     {
         if (!arguments[index])
         {
-            throw std::invalid_argument("Argument " + std::to_string(index + 1) + " of the call to " +
-                                        GetName() + " is missing (an empty pointer).");
+            ThrowUnusableArgument(index + 1, " is missing (an empty pointer).");
         }
     }
     std::size_t positional = arguments.size();
-    if (CommandBase* options = TrailingOptionsCommand(arguments))
+    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        CheckOptionsCommandName(*options);
-        const ReflectionInfo& source = options->GetReflectionInfo();
-        std::shared_ptr<const CommandSchema> sourceHolder;
-        std::shared_ptr<const CommandSchema> holder;
-        const CommandSchema& sourceSchema = source.View(sourceHolder);
-        const CommandSchema& schema = View(holder);
-        const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
-        for (std::size_t index = 0; index < properties.size(); ++index)
-        {
-            const PropertyModel& property = *properties[index];
-            if (!property.IsOptional())
+        CallPath::WithOptionsSchemas(
+            *this, *options,
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, const CommandBase* source)
             {
-                continue;
-            }
-            const PropertyModel* target = SameProperty(schema, sourceSchema, index);
-            if (target == nullptr)
-            {
-                // Without a value there is nothing to set, which is reported as a value not set.
-                std::shared_ptr<WeakValue> value;
-                property.GetInto(source._command, value);
-                if (value)
-                {
-                    ThrowUnknownArgumentProperty(property.GetName());
-                }
-            }
-            if (target == nullptr || !target->SetFromPropertyOf(_command, property, source._command))
-            {
-                throw std::logic_error("Unable to set property " + property.GetName() +
-                                       " from the options object\n");
-            }
-        }
+                ForEachCounterpart(
+                    schema, optionsSchema,
+                    [](const PropertyModel& property) { return property.IsOptional(); },
+                    [&](const PropertyModel& property, const PropertyModel* target)
+                    {
+                        if (target == nullptr)
+                        {
+                            // Without a value there is nothing to set, which is reported as a value not set.
+                            std::shared_ptr<WeakValue> value;
+                            property.GetInto(source, value);
+                            if (value)
+                            {
+                                ThrowUnknownArgumentProperty(property.GetName());
+                            }
+                        }
+                        if (target == nullptr || !target->SetFromPropertyOf(_command, property, source))
+                        {
+                            throw std::logic_error("Unable to set property " + property.GetName() +
+                                                   " from the options object\n");
+                        }
+                    });
+            });
         --positional;
     }
     SetSignaturePropertiesFrom(ArgumentRange{arguments.data(), positional});
@@ -796,16 +908,19 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = View(holder);
     const auto index = static_cast<std::size_t>(signatureIndex);
-    return Fit(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
-               std::min(count, arguments.size()), true);
+    return Explain(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
+                   std::min(count, arguments.size()));
 }
 
 void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
 {
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& schema = View(holder);
+    const CommandSchema& schema = CallPath::View(*this, holder);
     const std::vector<ArgumentList>& signatures = schema.Signatures();
-    QDXContractAssertImpl(!signatures.empty(), nullptr, SourcePath, 449);
+    if (signatures.empty())
+    {
+        QDXContractAssertImpl(false, nullptr, SourcePath, 449);
+    }
     // The values extracted while the fitting signature is tested are the ones set: each argument is
     // extracted once. A trial that does not fit leaves the kept values of the first fit alone.
     constexpr std::size_t KeptCapacity = 8;
@@ -816,11 +931,18 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     KeptValue* fitted = keeping ? second.data() : nullptr;
     int fits = 0;
     std::size_t fitting = 0;
-    for (std::size_t index = 0; index < signatures.size(); ++index)
+    // Read once: the calls in the loop could change any vector as far as the compiler knows.
+    const std::size_t signatureCount = signatures.size();
+    for (std::size_t index = 0; index < signatureCount; ++index)
     {
-        if (Fit(signatures[index], schema.ResolvedSignature(index), arguments.first, arguments.size, false,
-                trial)
-                .outcome == SignatureFit::Outcome::Fits)
+        // The count alone rules most signatures out, without a call.
+        const CommandSchema::Resolved& resolved = schema.ResolvedSignature(index);
+        if (resolved.complete && !CountFits(resolved, arguments.size))
+        {
+            continue;
+        }
+        if (Walk<false>(signatures[index], resolved, arguments.first, arguments.size, trial).outcome ==
+            SignatureFit::Outcome::Fits)
         {
             if (++fits == 1)
             {
@@ -829,36 +951,51 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
             fitting = index;
         }
     }
+    if (fits != 1)
+    {
+        ThrowNoSingleFit(fits);
+    }
+    const ArgumentList& signature = signatures[fitting];
+    const std::vector<const PropertyModel*>& resolved = schema.ResolvedSignature(fitting).properties;
+    const std::size_t settable = std::min(arguments.size, resolved.size());
+    const PropertyModel* const* properties = resolved.data();
+    std::size_t used = 0;
+    for (; used < settable; ++used)
+    {
+        const KeptValue& kept = keeping ? fitted[used] : NothingKept;
+        if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
+        {
+            ThrowUnextractable(signature.Begin()[used]);
+        }
+    }
+    if (used != arguments.size)
+    {
+        QDXContractAssertImpl(false, nullptr, SourcePath, 500);
+    }
+    if (const ArgumentList::ConversionFunction function = signature.GetConversionFunction())
+    {
+        RunConversionFunction(function);
+    }
+}
+
+void ReflectionInfo::ThrowNoSingleFit(int fits) const
+{
     if (fits == 0)
     {
         throw std::invalid_argument("The arguments passed in for " + GetName() +
                                     " do not match any of the available signatures\n");
     }
-    if (fits > 1)
-    {
-        throw std::invalid_argument(
-            "The arguments passed in match more than one of the available signatures\n");
-    }
-    const ArgumentList& signature = signatures[fitting];
-    const std::vector<const PropertyModel*>& properties = schema.ResolvedSignature(fitting).properties;
-    std::size_t used = 0;
-    ArgumentList::ConstIterator name = signature.Begin();
-    const KeptValue nothingKept{};
-    for (; used < arguments.size && used < properties.size(); ++used, ++name)
-    {
-        const KeptValue& kept = keeping ? fitted[used] : nothingKept;
-        if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
-        {
-            throw std::logic_error("Unable to extract property " + *name + " from argument list\n");
-        }
-    }
-    QDXContractAssertImpl(used == arguments.size, nullptr, SourcePath, 500);
-    CallArgumentConversionMethod(static_cast<int>(fitting));
+    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
+}
+
+void ReflectionInfo::ThrowUnextractable(const std::string& name)
+{
+    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
 }
 
 void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 {
-    CommandBase& command = Command();
+    Command(); // a record without command fails before anything else
     if (signatureIndex < 0 || signatureIndex >= GetNumberOfSignatures())
     {
         throw std::out_of_range("The command " + GetName() + " has no signature with the index " +
@@ -866,13 +1003,17 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
     }
     const ArgumentList::ConversionFunction function =
         Settled().Signatures()[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
-    if (function == nullptr)
+    if (function != nullptr)
     {
-        return;
+        RunConversionFunction(function);
     }
+}
+
+void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction function)
+{
     try
     {
-        function(&command);
+        function(&Command());
     }
     catch (VRMError*)
     {
@@ -900,36 +1041,23 @@ std::string ReflectionInfo::ConversionFailurePrefix() const
 
 void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = TrailingOptionsCommand(arguments);
+    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
     if (options == nullptr)
     {
         return;
     }
-    CheckOptionsCommandName(*options);
-    options->GetReflectionInfo().SetOutAndInOutPropertiesFrom(*this);
+    CallPath::WithOptionsSchemas(
+        *this, *options,
+        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 {
     std::shared_ptr<const CommandSchema> sourceHolder;
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& sourceSchema = source.View(sourceHolder);
-    const CommandSchema& schema = View(holder);
-    const std::vector<std::shared_ptr<const PropertyModel>>& properties = sourceSchema.Properties();
-    for (std::size_t index = 0; index < properties.size(); ++index)
-    {
-        const PropertyModel& property = *properties[index];
-        if (!property.IsOutOrInOut())
-        {
-            continue;
-        }
-        const PropertyModel* target = SameProperty(schema, sourceSchema, index);
-        if (target == nullptr)
-        {
-            throw std::logic_error("Property name mismatch");
-        }
-        target->CopyFrom(_command, property, source._command);
-    }
+    const CommandSchema& sourceSchema = CallPath::View(source, sourceHolder);
+    CallPath::CopyOutputs(CallPath::View(*this, holder), _command, sourceSchema, source._command);
 }
 
 // ---- ReflectionInfo: queries

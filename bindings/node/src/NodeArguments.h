@@ -17,6 +17,7 @@ public:
     NodeArguments(napi_env env, const CallbackInfo& call) : _env(env), _call(call) {}
 
     std::size_t Count() const override { return _call.Count(); }
+    QDXHost::ScalarArgument Scalar(std::size_t index) const override;
     const QDXHost::ScriptValueReader& Argument(std::size_t index) const override;
     void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) override;
 

@@ -30,6 +30,16 @@ assertEqual(caught(function() { Fixture.describe(1.5); }).details,
             'None of the 2 signatures of Fixture.describe fits the arguments (double):\n' +
             '  Fixture.describe(WString text): argument 1 (text) must be WString, got double\n' +
             '  Fixture.describe(bool flag): argument 1 (flag) must be bool, got double\n', 'a misfit argument');
+assertEqual(Fixture.measure(2147483648), 2147483648, 'a number beyond int');
+assertEqual(Fixture.describe(false), 'flag off', 'a false boolean');
+// Each argument's type as the command receives it, past the eighth argument too.
+assertEqual(caught(function() {
+                Fixture.describe(-0, 2147483647, 2147483648, NaN, Infinity, 0.5, false, 'a', 1, true, -2147483649);
+            }).details,
+            'None of the 2 signatures of Fixture.describe fits the arguments (double, int, double, double, double, ' +
+            'double, bool, WString, int, bool, double):\n' +
+            '  Fixture.describe(WString text): takes at most 1 argument, got 11\n' +
+            '  Fixture.describe(bool flag): takes at most 1 argument, got 11\n', 'the types of many arguments');
 
 // Values that are no value of a strong type are refused before any command runs.
 var refused = caught(function() { Fixture.describe({text: 'x'}); });

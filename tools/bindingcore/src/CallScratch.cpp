@@ -3,48 +3,25 @@
 
 namespace QDXHost
 {
-namespace
-{
 
-std::size_t& Depth()
-{
-    static std::size_t depth = 0;
-    return depth;
-}
+// A plain static rather than one made on first use, so that a call passes no guard; it starts empty.
+CallScratch::Pool CallScratch::_pool;
 
-} // namespace
-
-CallScratch::Storage& CallScratch::Acquire()
+// Only the first call at a depth and a call with more arguments than any before at its depth come here.
+CallScratch::Storage& CallScratch::AcquireGrown(std::size_t count)
 {
-    static std::vector<std::unique_ptr<Storage>> pool;
-    if (pool.size() <= Depth())
+    if (_pool.depth == _pool.storages.size())
     {
-        pool.push_back(std::make_unique<Storage>());
+        _pool.storages.push_back(std::make_unique<Storage>());
     }
-    return *pool[Depth()++];
-}
-
-CallScratch::CallScratch(std::size_t count) : _storage(Acquire())
-{
-    try
+    Storage& storage = *_pool.storages[_pool.depth];
+    storage.values.reserve(count);
+    while (storage.slots.size() < count)
     {
-        while (_storage.slots.size() < count)
-        {
-            _storage.slots.emplace_back();
-        }
-        _storage.values.reserve(count);
+        storage.slots.push_back(std::make_unique<ScalarSlot>());
     }
-    catch (...)
-    {
-        --Depth();
-        throw;
-    }
-}
-
-CallScratch::~CallScratch()
-{
-    _storage.values.clear();
-    --Depth();
+    ++_pool.depth;
+    return storage;
 }
 
 } // namespace QDXHost

@@ -97,6 +97,24 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
                                              services != nullptr ? &services->Application() : nullptr);
 }
 
+// Every argument but a boolean or a number: through the adapter's reader. A plain object passed last
+// to a command with options becomes its options object, which is also kept in plainOptions. Out of
+// line, so that the loop over scalar arguments stays small.
+[[gnu::noinline]] void PassValue(const BoundExtension& extension, const ScriptArguments& script,
+                                 std::size_t index, Arguments& arguments,
+                                 std::shared_ptr<WeakValue>& plainOptions)
+{
+    const ScriptValueReader& argument = script.Argument(index);
+    if (index + 1 == script.Count() && extension.takesOptions && argument.Kind() == ScriptKind::Object &&
+        !argument.Held())
+    {
+        plainOptions = PlainOptions::From(extension, argument);
+        arguments.push_back(plainOptions);
+        return;
+    }
+    arguments.push_back(ValueRules::ToWeakValue(argument));
+}
+
 } // namespace
 
 void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
@@ -111,16 +129,14 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     {
         for (std::size_t index = 0; index < count; ++index)
         {
-            const ScriptValueReader& argument = script.Argument(index);
-            if (index + 1 == count && extension.takesOptions && argument.Kind() == ScriptKind::Object &&
-                !argument.Held())
+            const ScalarArgument scalar = script.Scalar(index);
+            if (scalar.kind != ScalarArgument::Kind::Neither)
             {
-                plainOptions = PlainOptions::From(extension, argument);
-                arguments.push_back(plainOptions);
+                arguments.push_back(ValueRules::ToWeakValue(scalar, scratch.Slot(index)));
             }
             else
             {
-                arguments.push_back(ValueRules::ToWeakValue(argument, scratch.Slot(index)));
+                PassValue(extension, script, index, arguments, plainOptions);
             }
         }
         value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);

@@ -12,35 +12,25 @@ namespace QDXHost
 namespace
 {
 
-std::shared_ptr<WeakValue> PointingTo(void* data, const std::string& typeName)
+WeakValue PointingTo(void* data, const std::string& typeName)
 {
-    return std::make_shared<WeakValue>(data, typeName, false);
+    return WeakValue(data, typeName, false);
+}
+
+// The aliasing constructor with an empty owner: a pointer that shares no ownership.
+std::shared_ptr<WeakValue> Unowned(WeakValue& value)
+{
+    return std::shared_ptr<WeakValue>(std::shared_ptr<WeakValue>(), &value);
 }
 
 } // namespace
 
 ScalarSlot::ScalarSlot()
-    : _asFlag(PointingTo(&_flag, BoolType::GetName())), _asInteger(PointingTo(&_integer, IntType::GetName())),
-      _asNumber(PointingTo(&_number, DoubleType::GetName()))
+    : _flagValue(PointingTo(&_flag, BoolType::GetName())),
+      _integerValue(PointingTo(&_integer, IntType::GetName())),
+      _numberValue(PointingTo(&_number, DoubleType::GetName())), _asFlag(Unowned(_flagValue)),
+      _asInteger(Unowned(_integerValue)), _asNumber(Unowned(_numberValue))
 {
-}
-
-const std::shared_ptr<WeakValue>& ScalarSlot::Flag(bool value)
-{
-    _flag = value;
-    return _asFlag;
-}
-
-const std::shared_ptr<WeakValue>& ScalarSlot::Integer(int value)
-{
-    _integer = value;
-    return _asInteger;
-}
-
-const std::shared_ptr<WeakValue>& ScalarSlot::Number(double value)
-{
-    _number = value;
-    return _asNumber;
 }
 
 } // namespace QDXHost

@@ -12,12 +12,28 @@
 namespace QDXHost
 {
 
+/// What a single read tells of an argument: a boolean or a number with its value, or neither.
+struct ScalarArgument
+{
+    enum class Kind : unsigned char
+    {
+        Neither,
+        Boolean,
+        Number
+    };
+    Kind kind;
+    double value; ///< a boolean as 0 or 1
+};
+
 class ScriptArguments
 {
 public:
     virtual ~ScriptArguments();
 
     virtual std::size_t Count() const = 0;
+    /// Booleans and numbers, the commonest arguments, without a reader; the core reads every other
+    /// argument through Argument(index).
+    virtual ScalarArgument Scalar(std::size_t index) const = 0;
     /// The reader of one argument; it may be reused, so it is valid until the next call.
     virtual const ScriptValueReader& Argument(std::size_t index) const = 0;
     /// Sets a property of the plain object passed as the last argument, after the command ran: the

@@ -7,9 +7,7 @@
 #include "StandardTypes_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
@@ -35,12 +33,6 @@ public:
 private:
     void RegisterPropertyName(const std::string& name) const override { names.push_back(name); }
 };
-
-bool IsIntegral(double number)
-{
-    return std::trunc(number) == number && !(number == 0 && std::signbit(number)) &&
-           number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-}
 
 std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array)
 {
@@ -75,6 +67,66 @@ void WriteArray(const Vector* elements, ScriptValueWriter& writer)
     {
         ValueRules::Write(element, true, writer);
         writer.SetElement(index++);
+    }
+}
+
+// Type names are a few characters long: compared in place, they cost no call of memcmp.
+bool IsNamed(const std::string& name, const std::string& expected)
+{
+    if (name.size() != expected.size())
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        if (name[i] != expected[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Copies, made once: the names of the results that Write reads directly.
+struct ScalarTypeNames
+{
+    const std::string integer = IntType::GetName();
+    const std::string number = DoubleType::GetName();
+    const std::string flag = BoolType::GetName();
+};
+
+// Every result but a present int, double or bool; out of line, so that Write stays small.
+[[gnu::noinline]] void WriteOther(const std::shared_ptr<WeakValue>& value, bool absentAsNull,
+                                  ScriptValueWriter& writer)
+{
+    if (!value || value->HasNoType())
+    {
+        WriteAbsent(absentAsNull, writer);
+        return;
+    }
+    const std::string& typeName = value->GetRootName();
+    std::wstring text;
+    std::uint64_t unsignedNumber = 0;
+    if (typeName == WeakValue::GetVectorName())
+    {
+        WriteArray(static_cast<const Vector*>(value->GetData()), writer);
+    }
+    else if (typeName == WStringType::GetName() && WStringType::Get(*value, text))
+    {
+        writer.Text(text);
+    }
+    else if (typeName == UIntPtrType::GetName() && UIntPtrType::Get(*value, unsignedNumber))
+    {
+        writer.Number(static_cast<double>(unsignedNumber));
+    }
+    else if (ValueRules::IsPlainType(typeName))
+    {
+        // A scalar type name over a null pointer.
+        WriteAbsent(absentAsNull, writer);
+    }
+    else
+    {
+        writer.Wrapped(value, ValueRules::WrappedPropertyNames(value));
     }
 }
 
@@ -113,22 +165,6 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
                           " is no value of a strong type and cannot be passed to a native command.");
 }
 
-std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot)
-{
-    switch (value.Kind())
-    {
-    case ScriptKind::Boolean:
-        return slot.Flag(value.Boolean());
-    case ScriptKind::Number:
-    {
-        const double number = value.Number();
-        return IsIntegral(number) ? slot.Integer(static_cast<int>(number)) : slot.Number(number);
-    }
-    default:
-        return ToWeakValue(value);
-    }
-}
-
 bool ValueRules::IsPlainType(const std::string& typeName)
 {
     return typeName == BoolType::GetName() || typeName == IntType::GetName() ||
@@ -138,50 +174,29 @@ bool ValueRules::IsPlainType(const std::string& typeName)
 
 void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer)
 {
-    if (!value || value->HasNoType())
-    {
-        WriteAbsent(absentAsNull, writer);
-        return;
-    }
-    const std::string& typeName = value->GetRootName();
-    if (typeName == WeakValue::GetVectorName())
-    {
-        WriteArray(static_cast<const Vector*>(value->GetData()), writer);
-        return;
-    }
     // The standard scalar types point to their value, so the commonest results are read directly.
-    const void* data = value->GetData();
-    std::wstring text;
-    std::uint64_t unsignedNumber = 0;
-    if (data != nullptr && typeName == IntType::GetName())
+    const void* data = value ? value->GetData() : nullptr;
+    if (data != nullptr)
     {
-        writer.Integer(*static_cast<const int*>(data));
+        static const ScalarTypeNames names;
+        const std::string& typeName = value->GetRootName();
+        if (IsNamed(typeName, names.integer))
+        {
+            writer.Integer(*static_cast<const int*>(data));
+            return;
+        }
+        if (IsNamed(typeName, names.number))
+        {
+            writer.Number(*static_cast<const double*>(data));
+            return;
+        }
+        if (IsNamed(typeName, names.flag))
+        {
+            writer.Boolean(*static_cast<const bool*>(data));
+            return;
+        }
     }
-    else if (data != nullptr && typeName == DoubleType::GetName())
-    {
-        writer.Number(*static_cast<const double*>(data));
-    }
-    else if (data != nullptr && typeName == BoolType::GetName())
-    {
-        writer.Boolean(*static_cast<const bool*>(data));
-    }
-    else if (typeName == WStringType::GetName() && WStringType::Get(*value, text))
-    {
-        writer.Text(text);
-    }
-    else if (typeName == UIntPtrType::GetName() && UIntPtrType::Get(*value, unsignedNumber))
-    {
-        writer.Number(static_cast<double>(unsignedNumber));
-    }
-    else if (IsPlainType(typeName))
-    {
-        // A scalar type name over a null pointer.
-        WriteAbsent(absentAsNull, writer);
-    }
-    else
-    {
-        writer.Wrapped(value, WrappedPropertyNames(value));
-    }
+    WriteOther(value, absentAsNull, writer);
 }
 
 std::vector<std::string> ValueRules::WrappedPropertyNames(const std::shared_ptr<WeakValue>& value)

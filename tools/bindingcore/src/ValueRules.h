@@ -2,11 +2,14 @@
 #pragma once
 
 #include "ScalarSlot.h"
+#include "ScriptArguments.h"
 #include "ScriptValueReader.h"
 #include "ScriptValueWriter.h"
 
 #include "WeakValue_QDX.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +27,30 @@ class ValueRules
 public:
     /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
     static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value);
-    /// The same, but a boolean or a number is stored in slot and passed as the slot's weak value, so no
-    /// value is allocated or freed: the weak value must not outlive the call.
-    static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value, ScalarSlot& slot);
+    /// A boolean or a number, stored in slot and passed as the slot's weak value, so no value is
+    /// allocated or freed: the weak value must not outlive the call. scalar is no Neither. Inline,
+    /// since every scalar argument of a call comes here.
+    static const std::shared_ptr<WeakValue>& ToWeakValue(const ScalarArgument& scalar, ScalarSlot& slot)
+    {
+        if (scalar.kind == ScalarArgument::Kind::Boolean)
+        {
+            return slot.Flag(scalar.value != 0);
+        }
+        return IsIntegral(scalar.value) ? slot.Integer(static_cast<int>(scalar.value))
+                                        : slot.Number(scalar.value);
+    }
 
     /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
     static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
+
+    /// Whether a number becomes an "int": integral, in range and no negative zero. The range test comes
+    /// first, so that the conversion to int is defined; it fails for NaN.
+    static bool IsIntegral(double number)
+    {
+        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() &&
+               static_cast<double>(static_cast<int>(number)) == number &&
+               !(number == 0 && std::signbit(number));
+    }
 
     /// "bool", "int", "double", "WString", "uintptr_t" and "VectorOf" become plain script values.
     static bool IsPlainType(const std::string& typeName);

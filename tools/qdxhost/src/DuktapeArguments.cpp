@@ -4,19 +4,61 @@
 #include "ScriptText.h"
 #include "ScriptValues.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace QDXHost
 {
-
-DuktapeArguments::DuktapeArguments(duk_context* context, duk_idx_t count, duk_idx_t outputs)
-    : _context(context), _count(count), _outputs(outputs), _reader(context, 0)
+namespace
 {
+
+ScalarArgument Read(duk_context* context, duk_idx_t index)
+{
+    // NaN is what every value that is no number reads as, so a number reads in one call.
+    const double number = duk_get_number(context, index);
+    if (!std::isnan(number))
+    {
+        return {ScalarArgument::Kind::Number, number};
+    }
+    switch (duk_get_type(context, index))
+    {
+    case DUK_TYPE_NUMBER:
+        return {ScalarArgument::Kind::Number, number};
+    case DUK_TYPE_BOOLEAN:
+        return {ScalarArgument::Kind::Boolean, duk_get_boolean(context, index) != 0 ? 1.0 : 0.0};
+    default:
+        return {ScalarArgument::Kind::Neither, 0};
+    }
+}
+
+} // namespace
+
+bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& scanned)
+{
+    for (duk_idx_t index = 0; index < count; ++index)
+    {
+        const ScalarArgument scalar = Read(context, index);
+        if (index < Scanned::Capacity)
+        {
+            scanned.scalars[index] = scalar;
+        }
+        if (scalar.kind == ScalarArgument::Kind::Neither && !ScriptValues::SnapshotObject(context, index))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t DuktapeArguments::Count() const
 {
     return static_cast<std::size_t>(_count);
+}
+
+ScalarArgument DuktapeArguments::Scalar(std::size_t index) const
+{
+    const auto stackIndex = static_cast<duk_idx_t>(index);
+    return stackIndex < Scanned::Capacity ? _scanned.scalars[index] : Read(_context, stackIndex);
 }
 
 const ScriptValueReader& DuktapeArguments::Argument(std::size_t index) const

@@ -15,9 +15,25 @@ namespace QDXHost
 class DuktapeArguments final : public ScriptArguments
 {
 public:
-    DuktapeArguments(duk_context* context, duk_idx_t count, duk_idx_t outputs);
+    /// What Prepare read of the first arguments, so that the call reads each of them once.
+    struct Scanned
+    {
+        static constexpr duk_idx_t Capacity = 8;
+        ScalarArgument scalars[Capacity];
+    };
+
+    /// Before the call: snapshots each array and plain object among the first count stack values, and
+    /// reads the booleans and numbers among the first ones into scanned. False, with the error on top,
+    /// when a snapshot threw. Nothing it leaves needs destroying, so the error may be thrown at once.
+    static bool Prepare(duk_context* context, duk_idx_t count, Scanned& scanned);
+
+    DuktapeArguments(duk_context* context, duk_idx_t count, duk_idx_t outputs, const Scanned& scanned)
+        : _context(context), _count(count), _outputs(outputs), _scanned(scanned), _reader(context, 0)
+    {
+    }
 
     std::size_t Count() const override;
+    ScalarArgument Scalar(std::size_t index) const override;
     const ScriptValueReader& Argument(std::size_t index) const override;
     void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) override;
 
@@ -25,6 +41,7 @@ private:
     duk_context* _context;
     duk_idx_t _count;
     duk_idx_t _outputs;
+    const Scanned& _scanned;
     mutable DuktapeValueReader _reader;
 };
 

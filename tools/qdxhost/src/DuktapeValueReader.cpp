@@ -25,11 +25,6 @@ private:
 
 } // namespace
 
-DuktapeValueReader::DuktapeValueReader(duk_context* context, duk_idx_t index)
-    : _context(context), _index(index >= 0 ? index : duk_normalize_index(context, index))
-{
-}
-
 ScriptKind DuktapeValueReader::Kind() const
 {
     switch (duk_get_type(_context, _index))

@@ -14,7 +14,10 @@ namespace QDXHost
 class DuktapeValueReader final : public ScriptValueReader
 {
 public:
-    DuktapeValueReader(duk_context* context, duk_idx_t index);
+    DuktapeValueReader(duk_context* context, duk_idx_t index)
+        : _context(context), _index(index >= 0 ? index : duk_normalize_index(context, index))
+    {
+    }
 
     ScriptKind Kind() const override;
     bool Boolean() const override;

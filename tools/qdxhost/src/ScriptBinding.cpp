@@ -65,14 +65,15 @@ duk_ret_t CallExtension(duk_context* context)
         duk_push_object(context);
         outputs = count + 1;
     }
-    if (!ScriptValues::SnapshotArrays(context, count))
+    DuktapeArguments::Scanned scanned;
+    if (!DuktapeArguments::Prepare(context, count, scanned))
     {
         return duk_throw(context);
     }
     const duk_ret_t results = GuardedNative(context,
                                             [&]
                                             {
-                                                DuktapeArguments arguments(context, count, outputs);
+                                                DuktapeArguments arguments(context, count, outputs, scanned);
                                                 DuktapeValueWriter result(context);
                                                 ExtensionCall::Call(*extension, arguments, result);
                                                 return 1;

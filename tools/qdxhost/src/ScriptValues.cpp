@@ -129,22 +129,30 @@ bool ScriptValues::SnapshotArrays(duk_context* context, duk_idx_t count)
 {
     for (duk_idx_t index = 0; index < count; ++index)
     {
-        if (duk_get_type(context, index) != DUK_TYPE_OBJECT ||
-            (!duk_is_array(context, index) && !IsPlainObject(context, index)))
-        {
-            continue;
-        }
-        duk_push_global_stash(context);
-        duk_get_prop_string(context, -1, SnapshotKey);
-        duk_remove(context, -2);
-        duk_dup(context, index);
-        duk_push_int(context, 0);
-        if (duk_pcall(context, 2) != DUK_EXEC_SUCCESS)
+        if (duk_get_type(context, index) == DUK_TYPE_OBJECT && !SnapshotObject(context, index))
         {
             return false;
         }
-        duk_replace(context, index);
     }
+    return true;
+}
+
+bool ScriptValues::SnapshotObject(duk_context* context, duk_idx_t index)
+{
+    if (!duk_is_array(context, index) && !IsPlainObject(context, index))
+    {
+        return true;
+    }
+    duk_push_global_stash(context);
+    duk_get_prop_string(context, -1, SnapshotKey);
+    duk_remove(context, -2);
+    duk_dup(context, index);
+    duk_push_int(context, 0);
+    if (duk_pcall(context, 2) != DUK_EXEC_SUCCESS)
+    {
+        return false;
+    }
+    duk_replace(context, index);
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     /// values by a plain copy made in script, so that reading it afterwards runs no script code. False,
     /// with the error on top, when the copy threw.
     static bool SnapshotArrays(duk_context* context, duk_idx_t count);
+    /// The same for the value at index alone.
+    static bool SnapshotObject(duk_context* context, duk_idx_t index);
 
     /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
     static std::shared_ptr<WeakValue> ToWeakValue(duk_context* context, duk_idx_t index);
