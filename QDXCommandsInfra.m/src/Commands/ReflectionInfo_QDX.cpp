@@ -260,9 +260,8 @@ struct ReflectionInfo::CallPath
     /// for changing; else null.
     static const CommandSchema* SharedAsRegistered(const ReflectionInfo& record)
     {
-        return record._shared && !record._detached && record._replayed == record._schema->StepCount()
-                   ? record._schema.get()
-                   : nullptr;
+        return record._shared && !record._detached && record._next == record._end ? record._schema.get()
+                                                                                  : nullptr;
     }
 
     static const CommandSchema& View(const ReflectionInfo& record,
