@@ -333,10 +333,10 @@ private:
     mutable bool _shared;
     /// Whether this record's own schema was offered to the cache since it last changed.
     mutable bool _offered;
+    /// Set once the mutable properties were handed out: the handles are then what the record has.
+    bool _detached;
     /// The schemas kept for the class that registers, known from the first registration.
     std::vector<std::shared_ptr<CommandSchema>>* _variants;
     CommandBase* _command;
     mutable std::shared_ptr<Handles> _handles;
-    /// Set once the mutable properties were handed out: the handles are then what the record has.
-    bool _detached;
 };

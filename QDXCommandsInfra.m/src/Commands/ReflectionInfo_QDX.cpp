@@ -334,7 +334,7 @@ struct ReflectionInfo::CallPath
 };
 
 ReflectionInfo::ReflectionInfo(CommandBase* command)
-    : _shared(false), _offered(false), _variants(nullptr), _command(command), _detached(false)
+    : _shared(false), _offered(false), _detached(false), _variants(nullptr), _command(command)
 {
     if (command == nullptr)
     {
@@ -345,9 +345,9 @@ ReflectionInfo::ReflectionInfo(CommandBase* command)
 ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
     : _schema(other._shared || !other._schema ? other._schema
                                               : other._schema->Prefix(other._schema->StepCount())),
-      _shared(other._shared), _offered(other._offered), _variants(other._variants), _command(other._command),
-      _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr),
-      _detached(other._detached)
+      _shared(other._shared), _offered(other._offered), _detached(other._detached),
+      _variants(other._variants), _command(other._command),
+      _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr)
 {
     PlaceCursor(other.Replayed());
 }
