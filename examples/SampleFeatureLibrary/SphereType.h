@@ -20,6 +20,8 @@ public:
     static constexpr bool IsESPrimitiveType = false;
     /// Names the class as "SphereType" in the library's messages.
     static constexpr const char* ClassWord = "Sphere";
+    /// Its weak values are the ones StrongType makes and reads: a sphere travels inside its weak value.
+    static constexpr bool CreatesPlainWeakValues = true;
 
 private:
     friend StrongTypeSingleton<SphereType, Sphere>;
