@@ -329,8 +329,7 @@ private:
     {
         const QDXCommandsNamespace::Detail::SchemaStep* next =
             _reflectionInfo.NextStep(QDXCommandsNamespace::Detail::SchemaStep::Kind::Signature);
-        if (next == nullptr || next->signature->GetConversionFunction() != conversionFunction ||
-            !next->signature->HasSameNames(list))
+        if (next == nullptr || !next->signature->Agrees(list, conversionFunction))
         {
             return false;
         }

@@ -58,6 +58,11 @@ public:
     int GetSize() const { return static_cast<int>(_size); }
     ConstIterator Begin() const { return Names(); }
     ConstIterator End() const { return Names() + _size; }
+    /// Whether other, converted with function, is this signature again.
+    bool Agrees(const ArgumentList& other, ConversionFunction function) const
+    {
+        return _conversionFunction == function && HasSameNames(other);
+    }
     /// Whether both name the same arguments in the same order.
     bool HasSameNames(const ArgumentList& other) const
     {

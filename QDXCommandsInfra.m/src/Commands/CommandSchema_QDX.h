@@ -77,8 +77,7 @@ public:
         {
             return false;
         }
-        const ArgumentList& signature = _signatures[_steps[position].index];
-        return signature.GetConversionFunction() == function && signature.HasSameNames(list);
+        return _signatures[_steps[position].index].Agrees(list, function);
     }
     bool NextIsEnumeration(std::size_t position, const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset) const;
