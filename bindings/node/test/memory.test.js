@@ -39,6 +39,9 @@ test('colours a synchronous script drops are released by the collection, before 
     const afterCollection = liveHeldValues() - live;
     assert.ok(inLoop < count / 2, `${inLoop} of ${count} still held during the loop`);
     assert.ok(afterCollection < 1000, `${afterCollection} of ${count} still held after a collection`);
-    const grown = (process.memoryUsage().rss - rss) / count;
-    assert.ok(grown < 200, `RSS grew by ${grown} bytes per dropped colour`);
+    // AddressSanitizer keeps freed memory in quarantine: the resident size says nothing there.
+    if (!/asan/.test(process.env.LD_PRELOAD ?? '')) {
+        const grown = (process.memoryUsage().rss - rss) / count;
+        assert.ok(grown < 200, `RSS grew by ${grown} bytes per dropped colour`);
+    }
 });
