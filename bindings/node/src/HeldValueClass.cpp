@@ -34,6 +34,17 @@ napi_value ToText(napi_env env, napi_callback_info info)
                    });
 }
 
+napi_value Dispose(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       HeldValues::Dispose(env, call.This());
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
 napi_value ReadProperty(napi_env env, napi_callback_info info)
 {
     return Guarded(env,
@@ -80,11 +91,18 @@ napi_ref Reference(napi_env env, napi_value value)
 
 HeldValueClass::HeldValueClass(napi_env env) : _env(env)
 {
-    const napi_property_descriptor toString = {"toString", nullptr, &ToText,           nullptr,
-                                               nullptr,    nullptr, napi_configurable, nullptr};
+    std::vector<napi_property_descriptor> methods = {
+        {"toString", nullptr, &ToText, nullptr, nullptr, nullptr, napi_configurable, nullptr}};
+    // using (Symbol.dispose) releases the native value at the end of a block; older engines have none.
+    const napi_value dispose = GetProperty(env, GetProperty(env, Global(env), "Symbol"), "dispose");
+    if (TypeOf(env, dispose) == napi_symbol)
+    {
+        methods.push_back(
+            {nullptr, dispose, &Dispose, nullptr, nullptr, nullptr, napi_configurable, nullptr});
+    }
     napi_value constructor = nullptr;
-    Check(napi_define_class(env, "QDXValue", NAPI_AUTO_LENGTH, &Construct, nullptr, 1, &toString,
-                            &constructor));
+    Check(napi_define_class(env, "QDXValue", NAPI_AUTO_LENGTH, &Construct, nullptr, methods.size(),
+                            methods.data(), &constructor));
     _constructor = Reference(env, constructor);
     try
     {

@@ -10,7 +10,8 @@
 namespace QDXNode
 {
 
-/// The class "QDXValue" of one environment, whose toString gives "[TypeName]". An instance has one
+/// The class "QDXValue" of one environment, whose toString gives "[TypeName]" and whose
+/// [Symbol.dispose]() releases the native value before the collection does. An instance has one
 /// enumerable own accessor property per property of its value's strong type, as on Duktape; the getter
 /// and setter functions are made once per list of property names and shared by every instance, so an
 /// instance costs little more than a plain object.

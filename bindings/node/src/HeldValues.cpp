@@ -41,12 +41,22 @@ void* Unwrapped(napi_env env, napi_value value)
 // the engine is told, so that it collects soon enough when scripts drop many values.
 constexpr std::int64_t NativeBytesPerValue = 256;
 
+// An object that was disposed of keeps its empty pointer until it is collected.
+void Release(napi_env env, std::shared_ptr<WeakValue>& held)
+{
+    if (held)
+    {
+        held.reset();
+        --Live();
+        napi_adjust_external_memory(env, -NativeBytesPerValue, nullptr);
+    }
+}
+
 // Runs inside the collection, before the script goes on: it must call nothing that touches the heap.
 void ReleaseHeld(napi_env env, void* data, void* /*hint*/)
 {
-    delete static_cast<std::shared_ptr<WeakValue>*>(data);
-    --Live();
-    napi_adjust_external_memory(env, -NativeBytesPerValue, nullptr);
+    const std::unique_ptr<std::shared_ptr<WeakValue>> held(static_cast<std::shared_ptr<WeakValue>*>(data));
+    Release(env, *held);
 }
 
 } // namespace
@@ -71,6 +81,14 @@ std::shared_ptr<WeakValue> HeldValues::Held(napi_env env, napi_value value)
         return nullptr;
     }
     return *static_cast<std::shared_ptr<WeakValue>*>(Unwrapped(env, value));
+}
+
+void HeldValues::Dispose(napi_env env, napi_value value)
+{
+    if (TypeOf(env, value) == napi_object && HasTag(env, value, HeldValueTag))
+    {
+        Release(env, *static_cast<std::shared_ptr<WeakValue>*>(Unwrapped(env, value)));
+    }
 }
 
 void HeldValues::MarkFunction(napi_env env, napi_value function, const BoundExtension& extension)
