@@ -11,6 +11,9 @@ const vm = require('vm');
 
 const addon = require('./addon.js');
 
+// Scripts may replace globals; the runner's reports use the originals.
+const { String: textFrom } = globalThis;
+
 const usage = `Usage: qdxnode.js [OPTION]... [FILE.js]...
 Runs script files against the module trees linked into the addon, in the order given.
 
@@ -106,7 +109,7 @@ function parse(argumentList, bytes = null) {
 
 // The innermost frame of a V8 stack that names a file and a line.
 function stackLocation(stack) {
-    for (const frame of String(stack).split('\n')) {
+    for (const frame of textFrom(stack).split('\n')) {
         const match = /^ {4}at (?:.*\()?(.+):(\d+):\d+\)?$/.exec(frame);
         if (match) {
             return { fileName: match[1], line: Number(match[2]) };
@@ -187,7 +190,7 @@ function withinTime(milliseconds, action) {
 // inspects it, so that reporting it cannot fail.
 function textOf(thrown) {
     try {
-        return String(thrown);
+        return textFrom(thrown);
     } catch {
         try {
             return util.inspect(thrown);

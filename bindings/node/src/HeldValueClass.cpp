@@ -94,8 +94,9 @@ HeldValueClass::HeldValueClass(napi_env env) : _env(env)
     std::vector<napi_property_descriptor> methods = {
         {"toString", nullptr, &ToText, nullptr, nullptr, nullptr, napi_configurable, nullptr}};
     // using (Symbol.dispose) releases the native value at the end of a block; older engines have none.
-    const napi_value dispose = GetProperty(env, GetProperty(env, Global(env), "Symbol"), "dispose");
-    if (TypeOf(env, dispose) == napi_symbol)
+    const napi_value symbol = GetProperty(env, Global(env), "Symbol");
+    const napi_value dispose = IsObject(env, symbol) ? GetProperty(env, symbol, "dispose") : nullptr;
+    if (dispose != nullptr && TypeOf(env, dispose) == napi_symbol)
     {
         methods.push_back(
             {nullptr, dispose, &Dispose, nullptr, nullptr, nullptr, napi_configurable, nullptr});
