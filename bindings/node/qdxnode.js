@@ -109,7 +109,10 @@ function parse(argumentList, bytes = null) {
 
 // The innermost frame of a V8 stack that names a file and a line.
 function stackLocation(stack) {
-    for (const frame of textFrom(stack).split('\n')) {
+    if (typeof stack !== 'string') {
+        return null;
+    }
+    for (const frame of stack.split('\n')) {
         const match = /^ {4}at (?:.*\()?(.+):(\d+):\d+\)?$/.exec(frame);
         if (match) {
             return { fileName: match[1], line: Number(match[2]) };

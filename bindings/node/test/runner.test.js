@@ -29,6 +29,9 @@ const failures = [
      'bare.js:2: [Object: null prototype] {}\n'],
     ['a thrown object whose toString throws', { 'odd.js': 'throw { toString() { throw 1; } };\n' }, ['odd.js'],
      'odd.js:1: { toString: [Function: toString] }\n'],
+    ['an Error whose stack and message cannot be read',
+     { 'error.js': 'const e = new Error("x");\nObject.defineProperty(e, "stack", { get() { throw 1; } });\n' +
+                   'e.toString = () => { throw 2; };\nthrow e;\n' }, ['error.js'], 'error.js:4: (a value without a text)\n'],
     ['a revoked proxy', { 'proxy.js': 'const p = Proxy.revocable({}, {});\np.revoke();\nthrow p.proxy;\n' },
      ['proxy.js'], 'proxy.js:3: <Revoked Proxy>\n'],
     ['a value thrown in a function of an earlier file, after caught throws',
