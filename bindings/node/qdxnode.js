@@ -121,6 +121,18 @@ function stackLocation(stack) {
     return null;
 }
 
+// While a session is connected, Node's console passes each call to the inspector too, and the enabled
+// Runtime domain reports it to the runner's session: several times the cost of the call. Without a
+// debugger to show them to, the console's methods write to the streams alone, as they print.
+function writeConsoleToStreamsOnly() {
+    const streamsOnly = new console.Console({ stdout: process.stdout, stderr: process.stderr });
+    for (const name of Object.keys(console)) {
+        if (typeof console[name] === 'function' && typeof streamsOnly[name] === 'function') {
+            console[name] = streamsOnly[name];
+        }
+    }
+}
+
 // Runs scripts through the inspector's Runtime domain, which reports where any value was thrown, an
 // Error or not, so that the debugger need not pause on every exception, caught ones too, to find it.
 class ScriptRunner {
@@ -128,6 +140,9 @@ class ScriptRunner {
         this.session = new inspector.Session();
         this.session.connect();
         this.post('Runtime.enable');
+        if (inspector.url() === undefined) {
+            writeConsoleToStreamsOnly();
+        }
         this.names = new Map();
         // A function only the runner reaches, through which the inspector hands over a thrown value.
         const key = `qdxnode receiver ${Math.random()}`;

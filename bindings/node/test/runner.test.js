@@ -54,6 +54,11 @@ test('a file name that is not UTF-8 is opened by its bytes', { skip: process.pla
     assert.deepEqual([result.status, result.stdout, result.stderr], [0, 'read\n', '']);
 });
 
+test('console calls print as in plain Node, in their place among App.print\'s', () => {
+    assert.deepEqual(run({}, ['-e', 'console.log({ a: [1] }, 2); App.print("b"); console.count(); console.count();']),
+                     [0, '{ a: [ 1 ] } 2\nb\ndefault: 1\ndefault: 2\n', '']);
+});
+
 test('-- takes every later argument as a file', () => {
     assert.deepEqual(run({ '--list': 'App.print("a file");\n' }, ['--', '--list', '-e']),
                      [1, 'a file\n', 'qdxnode: cannot read -e: No such file or directory\n']);
