@@ -8,7 +8,6 @@
 # <target>-pack writes the tarball of `npm pack` with the binaries stripped. Installed with the package;
 # the project builds qdx.node with it.
 include(${CMAKE_CURRENT_LIST_DIR}/QDXModuleTreeBinary.cmake)
-set(QDX_NODE_PACK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QDXNodePack.cmake)
 
 function(qdx_add_node_addon)
     cmake_parse_arguments(PARSE_ARGV 0 package "" "PACKAGE;VERSION;DESCRIPTION" "")
@@ -42,24 +41,13 @@ function(qdx_add_node_addon)
 
     # The declarations and the ES module entry name what the linked trees define, so the addon writes them.
     find_program(QDX_NODE_EXECUTABLE node)
-    set(environment)
-    if(QDX_SANITIZE)
-        # An instrumented addon loads into Node only with the sanitizer's runtime preloaded.
-        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-            set(runtimeName libasan.so)
-        else()
-            set(runtimeName libclang_rt.asan-x86_64.so)
-        endif()
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtimeName}
-            OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-        set(environment LD_PRELOAD=${runtime} ASAN_OPTIONS=detect_leaks=0)
-    endif()
+    qdx_node_run_environment(environment)
     add_custom_command(TARGET ${addon} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E env --unset=QDX_NODE_ADDON ${environment} ${QDX_NODE_EXECUTABLE}
             ${filesDirectory}/write-entries.js ${folder}
         VERBATIM)
 
-    # package.json
+    # package.json, named after the target unless PACKAGE names it.
     if(NOT package_PACKAGE)
         set(package_PACKAGE ${addon})
     endif()
@@ -88,8 +76,25 @@ function(qdx_add_node_addon)
     add_custom_target(${addon}-pack
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DSTAGE=${CMAKE_CURRENT_BINARY_DIR}/${addon}-stage
             -DDESTINATION=${CMAKE_CURRENT_BINARY_DIR} -DNPM=${QDX_NPM_EXECUTABLE} -DSTRIP=${CMAKE_STRIP}
-            -P ${QDX_NODE_PACK_SCRIPT}
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/QDXNodePack.cmake
         DEPENDS ${addon} VERBATIM)
+endfunction()
+
+# What Node needs in its environment to load an addon of this build: with the sanitizers, their runtime
+# preloaded (Node itself is not instrumented), and no report of Node's own allocations it never frees.
+function(qdx_node_run_environment variable)
+    set(environment)
+    if(QDX_SANITIZE)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            set(runtimeName libasan.so)
+        else()
+            set(runtimeName libclang_rt.asan-x86_64.so)
+        endif()
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtimeName}
+            OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+        set(environment "LD_PRELOAD=${runtime}" "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1")
+    endif()
+    set(${variable} "${environment}" PARENT_SCOPE)
 endfunction()
 
 # The "os" and "cpu" fields for the platform the addon is built for, so that npm refuses it elsewhere.
