@@ -120,8 +120,18 @@ declare global {
          * @param color The new value, or null.
          */
         function setDefaultVertexColor(color: QDX.Color24 | null): void;
+        /** Writes String() of each value, joined by blanks, as one line of the script's output. */
         function print(...values: any[]): void;
+        /**
+         * Returns the help text of an extension.
+         * @param name The extension's full name.
+         * @returns Its help text, or a hint when no extension has the name.
+         */
         function help(name: string): string;
+        /**
+         * Returns the dump text of a value of a strong type; other values are refused.
+         * @param value The value.
+         */
         function dump(value: any): string;
         namespace Color {
             /**

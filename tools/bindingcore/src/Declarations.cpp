@@ -334,13 +334,21 @@ void Writer::DeclareEnumerations(Namespace& own, const std::string& name, const 
 // Reads the namespace objects the host built; they hold no accessors, so reading runs no script code.
 void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::string& path, int depth)
 {
-    static const std::map<std::string, std::string> hostFunctions = {
-        {"App.print", "function print(...values: any[]): void;"},
-        {"App.help", "function help(name: string): string;"},
-        {"App.dump", "function dump(value: any): string;"},
+    // The functions of the host itself, each with its comment lines.
+    static const std::map<std::string, std::vector<std::string>> hostFunctions = {
+        {"App.print",
+         {"/** Writes String() of each value, joined by blanks, as one line of the script's output. */",
+          "function print(...values: any[]): void;"}},
+        {"App.help",
+         {"/**", " * Returns the help text of an extension.", " * @param name The extension's full name.",
+          " * @returns Its help text, or a hint when no extension has the name.", " */",
+          "function help(name: string): string;"}},
+        {"App.dump",
+         {"/**", " * Returns the dump text of a value of a strong type; other values are refused.",
+          " * @param value The value.", " */", "function dump(value: any): string;"}},
         {"App.Color.Docs.setColorScheme",
-         "function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
-         "iUseTransparency?: boolean): void;"},
+         {"function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
+          "iUseTransparency?: boolean): void;"}},
     };
     object.VisitProperties(
         [&](const std::wstring& key, const ScriptValueReader& value)
@@ -358,7 +366,8 @@ void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::
             }
             else if (hostFunctions.count(full) != 0)
             {
-                where.lines.push_back(hostFunctions.at(full));
+                const std::vector<std::string>& lines = hostFunctions.at(full);
+                where.lines.insert(where.lines.end(), lines.begin(), lines.end());
             }
             else if (kind == ScriptKind::Object && (held = value.Held()))
             {
