@@ -139,6 +139,12 @@ test('an enumerated option is typed by its values, whose names completions offer
     });
 });
 
+test('completions on a value of a strong type offer its properties and not its brand', { skip }, async () => {
+    const at = await open('App.Color.createRGB(1, 2, 3).|red;');
+    const names = (await server.request('completionInfo', at)).entries.map((entry) => entry.name);
+    assert.deepEqual(names, ['blue', 'green', 'red']);
+});
+
 test('signature help lists every form of a call with the texts of its parameters', { skip }, async () => {
     const help = await server.request('signatureHelp', await open('Sample.Geometry.area(2, |);'));
     const forms = help.items.map((item) => plain(item.prefixDisplayParts) +
