@@ -75,6 +75,10 @@ Writer::Enumerated EnumeratedProperties(const ReflectionInfo& info)
     for (auto property = properties.Begin(); property != properties.End(); ++property)
     {
         std::string setName = property->first;
+        if (setName.empty())
+        {
+            continue;
+        }
         setName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(setName[0])));
         setName += "Values";
         for (auto enumeration = info.BeginEnums(); enumeration != info.EndEnums(); ++enumeration)
@@ -187,9 +191,10 @@ std::string Writer::Parameter(const PropertyBase& property, const std::string& c
                               const Enumerated& enumerated)
 {
     std::string type = Type(property.GetTypeName());
-    if (enumerated.count(property.GetName()) != 0)
+    const std::size_t number = type.find("number");
+    if (enumerated.count(property.GetName()) != 0 && number != std::string::npos)
     {
-        type.replace(type.find("number"), 6, command + "." + ValuesTypeName(property.GetName()));
+        type.replace(number, 6, command + "." + ValuesTypeName(property.GetName()));
     }
     return property.GetName() + (property.IsOptional() ? "?: " : ": ") + type;
 }
