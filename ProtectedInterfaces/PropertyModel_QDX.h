@@ -110,8 +110,6 @@ public:
                _descriptor.description.Equals(registration.description) &&
                _descriptor.detailedDescription.Equals(registration.detailedDescription);
     }
-    /// Whether the other was built from the same arguments.
-    bool SameAs(const PropertyModel& other) const;
     /// All the identities in one test: most registrations agree.
     QDX_ALWAYS_INLINE static bool SameAccessors(const PropertyAccessorSet& a, const PropertyAccessorSet& b)
     {

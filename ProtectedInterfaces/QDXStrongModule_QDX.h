@@ -13,6 +13,13 @@
 class CommandBase;
 class ConversionStrategyBase;
 class QDXServiceSetCollectionBase;
+namespace QDXCommandsNamespace
+{
+namespace Internal
+{
+class ExtensionSchemas;
+} // namespace Internal
+} // namespace QDXCommandsNamespace
 class WeakValue;
 
 namespace QDXCommandsNamespace
@@ -95,8 +102,9 @@ public:
 
     /// The type must outlive the module. A second type of the same name throws std::logic_error.
     void Register(const QDXCommandsNamespace::StrongTypeBase& type);
-    /// Enters the construction function under the prototype's extension name (GetExtensionName); the
-    /// prototype is not kept. A taken extension name throws std::logic_error.
+    /// Enters the construction function under the prototype's extension name (GetExtensionName). The
+    /// prototype is not kept, but what it registered serves the commands the function builds until the
+    /// module is destroyed. A taken extension name throws std::logic_error.
     void Register(const CommandBase& prototype, ConstructionFunction constructionFunction);
     /// With forSubModules the getter is stored in the whole subtree.
     void Register(ServiceSetCollectionGetter getter, bool forSubModules);
@@ -181,6 +189,8 @@ private:
     StrongTypeMap _strongTypes;
     ConversionStrategies _conversionStrategies;
     mutable std::shared_ptr<QDXServiceSetCollectionBase> _serviceSetCollection;
+    /// What the commands of each construction function register, made with the first extension.
+    std::unique_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> _schemas;
 
     // Plain pointers on purpose: modules with static storage in feature libraries may be destroyed
     // after this library's own statics, so the maps must not depend on static destruction order.

@@ -3,6 +3,7 @@
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
+#include "Commands/ExtensionSchemas_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
@@ -31,7 +32,8 @@ std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& co
 {
     const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
     command->InitializeFrom(arguments);
-    command->Run(GetServiceSetCollection());
+    // Run finds the services itself; asking for them here too would only keep them alive longer.
+    command->Run(nullptr);
     const ReflectionInfo& reflection = command->GetReflectionInfo();
     reflection.CopyOutAndInOutValuesInto(arguments);
     return reflection.GetReturnValue();
@@ -45,7 +47,8 @@ std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string
         throw std::logic_error("Attempted to access non-existent construction function by name.");
     }
     // A null function, which Register does not reject, yields no command either.
-    std::shared_ptr<CommandBase> command = entry->second != nullptr ? entry->second() : nullptr;
+    std::shared_ptr<CommandBase> command =
+        entry->second != nullptr ? _schemas->Construct(entry->second) : nullptr;
     if (!command)
     {
         throw std::logic_error("Problem accessing construction function by name.");

@@ -1,0 +1,51 @@
+// ExtensionSchemas_QDX.cpp - The schemas a module keeps for the commands its construction functions build.
+#include "Commands/ExtensionSchemas_QDX.h"
+
+#include "CommandBase_QDX.h"
+#include "Commands/CommandSchema_QDX.h"
+
+using QDXCommandsNamespace::Internal::ExtensionSchemas;
+
+void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& prototype)
+{
+    if (std::shared_ptr<CommandSchema> schema = prototype.GetReflectionInfo().Publish())
+    {
+        SchemaOf(function) = std::move(schema);
+    }
+}
+
+std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
+{
+    std::shared_ptr<CommandSchema>& schema = SchemaOf(function);
+    std::shared_ptr<CommandBase> command;
+    const std::shared_ptr<CommandSchema>* earlier = ReflectionInfo::OfferSchema(&schema);
+    try
+    {
+        command = function();
+    }
+    catch (...)
+    {
+        // A constructor that threw publishes nothing.
+        ReflectionInfo::OfferSchema(earlier);
+        throw;
+    }
+    ReflectionInfo::OfferSchema(earlier);
+    if (command)
+    {
+        if (std::shared_ptr<CommandSchema> own = command->GetReflectionInfo().Publish())
+        {
+            schema = std::move(own);
+        }
+    }
+    return command;
+}
+
+std::shared_ptr<CommandSchema>& ExtensionSchemas::SchemaOf(ConstructionFunction function)
+{
+    if (function != _lastFunction || _lastSchema == nullptr)
+    {
+        _lastSchema = &_schemas[function];
+        _lastFunction = function;
+    }
+    return *_lastSchema;
+}
