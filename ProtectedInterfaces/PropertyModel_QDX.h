@@ -40,7 +40,7 @@ struct PropertyAccessorSet
     int form;
 };
 
-/// The arguments of one property registration. A registration that meets a cached model is compared
+/// The arguments of one property registration. A registration that meets a shared model is compared
 /// with it as given; the strong type is asked only when a model is built.
 struct PropertyRegistration
 {
@@ -98,6 +98,8 @@ public:
     /// A return value's name is always "returnValue", so a registration of one need not compare it.
     QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration, bool isReturnValue = false) const
     {
+        // The same static set is the same accessors: a shared model lives with the module that keeps it,
+        // and so no longer than the library whose set it points to.
         if (_accessors.factory == nullptr || (registration.accessors != _staticAccessors &&
                                               !SameAccessors(*registration.accessors, _accessors)))
         {

@@ -166,7 +166,13 @@ private:
     // Only looked up, never walked in order: hashed, so that registering many extensions costs the
     // same per extension.
     using ExtensionHelpMap = std::unordered_map<std::wstring, std::wstring>;
-    using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, ConstructionFunction>;
+    /// The function with the schemas of its module, while the module lives.
+    struct RegisteredConstruction
+    {
+        ConstructionFunction function;
+        std::weak_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> schemas;
+    };
+    using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, RegisteredConstruction>;
 
     /// False, and the map unchanged, when the name is taken.
     bool EnterModuleMap();
@@ -190,7 +196,7 @@ private:
     ConversionStrategies _conversionStrategies;
     mutable std::shared_ptr<QDXServiceSetCollectionBase> _serviceSetCollection;
     /// What the commands of each construction function register, made with the first extension.
-    std::unique_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> _schemas;
+    std::shared_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> _schemas;
 
     // Plain pointers on purpose: modules with static storage in feature libraries may be destroyed
     // after this library's own statics, so the maps must not depend on static destruction order.

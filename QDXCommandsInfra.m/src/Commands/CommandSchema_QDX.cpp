@@ -95,14 +95,6 @@ CommandSchema::Resolved CommandSchema::Resolve(const ArgumentList& list) const
     return resolved;
 }
 
-void CommandSchema::ResolveSignatures()
-{
-    for (std::size_t index = 0; index < _signatures.size(); ++index)
-    {
-        _resolved[index] = Resolve(_signatures[index]);
-    }
-}
-
 const PropertyModel* CommandSchema::FindProperty(const std::string& name) const
 {
     const auto position = std::lower_bound(_properties.begin(), _properties.end(), name,

@@ -116,9 +116,6 @@ public:
     const std::vector<EnumInfo>& Enumerations() const { return _enums; }
     bool HasOptionalProperties() const { return _optionalCount > 0; }
 
-    /// Resolves every signature again against the current properties.
-    void ResolveSignatures();
-
 private:
     void Apply(const CommandSchema& source, const Step& step);
     Resolved Resolve(const ArgumentList& list) const;

@@ -79,5 +79,11 @@ QDXStrongModule::CreateStrongCommandFromExtensionName(const std::wstring& fullNa
         throw std::logic_error(QDXCommandsNamespace::NarrowToLowBytes(
             fullName + L" does not exist. We are not able to find this extension. Is the spelling correct?"));
     }
-    return entry->second();
+    // Through the module while it lives, so that the command shares the schema its calls share.
+    const RegisteredConstruction& construction = entry->second;
+    if (const auto schemas = construction.schemas.lock())
+    {
+        return schemas->Construct(construction.function);
+    }
+    return construction.function();
 }

@@ -184,7 +184,7 @@ void QDXStrongModule::Register(const CommandBase& prototype, ConstructionFunctio
     }
     if (!_schemas)
     {
-        _schemas = std::make_unique<QDXCommandsNamespace::Internal::ExtensionSchemas>();
+        _schemas = std::make_shared<QDXCommandsNamespace::Internal::ExtensionSchemas>();
     }
     _schemas->Adopt(constructionFunction, prototype);
 }
