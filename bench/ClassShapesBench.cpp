@@ -86,7 +86,7 @@ public:
     }
     static const char* Name()
     {
-        static const std::string name = "layered" + std::to_string(Number);
+        static const std::string name = "leaf" + std::to_string(Number);
         return name.c_str();
     }
 

@@ -30,9 +30,11 @@ std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction fu
         throw;
     }
     ReflectionInfo::OfferSchema(earlier);
-    if (command)
+    // A record that agreed with every step has nothing to publish.
+    const ReflectionInfo* record = command ? &command->_reflectionInfo : nullptr;
+    if (record != nullptr && (record->_end == nullptr || record->_next != record->_end))
     {
-        if (std::shared_ptr<CommandSchema> own = command->GetReflectionInfo().Publish())
+        if (std::shared_ptr<CommandSchema> own = record->Publish())
         {
             schema = std::move(own);
         }

@@ -441,10 +441,6 @@ ReflectionInfo::OfferSchema(const std::shared_ptr<CommandSchema>* schema)
 
 std::shared_ptr<CommandSchema> ReflectionInfo::Publish() const
 {
-    if (_end != nullptr && _next == _end)
-    {
-        return nullptr; // every registration agreed
-    }
     const CommandSchema& settled = Settled();
     if (_end != nullptr || !_schema || _detached || !settled.IsShareable())
     {
