@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "WeakValue_QDX.h"
 #include "detail/IndexedNameMap_QDX.h"
 
 #include <map>
@@ -133,6 +134,19 @@ public:
     /// object. Returns the return value, or a null WeakValue for a command without one.
     static std::shared_ptr<WeakValue> RunCommand(const std::string& moduleName,
                                                  const std::string& commandName, Arguments& arguments);
+    /// Where RunCommandWithPlainResult leaves a call's return value: a value of the standard types int,
+    /// double or bool is copied into bytes, without a weak value of its own; any other return value, or
+    /// the null weak value of a command without one, is in value.
+    struct PlainResult
+    {
+        /// The name of the plain value's type, as its weak values carry it; null when value holds it.
+        const std::string* typeName = nullptr;
+        alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
+        std::shared_ptr<WeakValue> value;
+    };
+    /// The same call as RunCommand, for a host that writes a plain result to its script directly.
+    static void RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
+                                          Arguments& arguments, PlainResult& result);
     /// A new command of the extension; throws std::logic_error for an unknown name or an empty result.
     std::shared_ptr<CommandBase> ConstructCommand(const std::string& extensionName) const;
     /// The collection of the function registered under "GetApplicationCollection", asked afresh and
@@ -180,6 +194,10 @@ private:
     void SetParentModule(QDXStrongModule* parent) { _pParent = parent; }
 
     std::shared_ptr<WeakValue> RunCommandPriv(const std::string& commandName, Arguments& arguments) const;
+    /// The module that RunCommand runs a call in; throws as RunCommand does.
+    static const QDXStrongModule& ModuleToRun(const std::string& moduleName);
+    /// A fresh command of the extension, set from the arguments, run, its output copied out.
+    std::shared_ptr<CommandBase> RunToCompletion(const std::string& commandName, Arguments& arguments) const;
     std::wstring GenerateEmittedJSEnumTypes(const std::string& prefix) const;
 
     std::string _name;

@@ -254,6 +254,7 @@ public:
 private:
     friend class CommandBase;
     friend class ExtensionTexts;
+    friend class QDXStrongModule;
     struct Handles;
     struct CallPath;
 
@@ -300,6 +301,9 @@ private:
     const CommandSchema& DetachedView(std::shared_ptr<const CommandSchema>& holder) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
+    /// The return value copied into bytes when it is of the standard types int, double or bool, as
+    /// PropertyModel::GetPlainInto does; false otherwise and for a command that returns nothing.
+    bool GetPlainReturnValue(void* bytes, const std::string*& typeName) const;
 
     // The module's side: the one point at which a schema is published, once a construction through
     // the module's construction function has completed.

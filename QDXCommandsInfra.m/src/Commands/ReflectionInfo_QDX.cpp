@@ -7,6 +7,7 @@
 #include "Commands/HandlePropertyModel_QDX.h"
 #include "Property_QDX.h"
 #include "QDXContract_QDX.h"
+#include "StandardTypes_QDX.h"
 #include "TypedValues/NameRules_QDX.h"
 #include "VRMError.h"
 #include "WeakValue_QDX.h"
@@ -1099,6 +1100,25 @@ std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
     std::shared_ptr<WeakValue> value;
     returnValue->GetInto(_command, value);
     return value;
+}
+
+bool ReflectionInfo::GetPlainReturnValue(void* bytes, const std::string*& typeName) const
+{
+    const PropertyModel* returnValue = Settled().ReturnValue();
+    if (returnValue == nullptr)
+    {
+        return false;
+    }
+    // Only the standard scalars, which every host writes to its script as they are: a value of another
+    // type may be kept by the host, and must then own its data.
+    using namespace QDXCommandsNamespace;
+    const StrongTypeBase* type = &returnValue->GetStrongTypeInstance();
+    if (type != &IntType::GetInstance() && type != &DoubleType::GetInstance() &&
+        type != &BoolType::GetInstance())
+    {
+        return false;
+    }
+    return returnValue->GetPlainInto(_command, bytes, typeName);
 }
 
 QDXCommandsNamespace::Nullable<PropertyBase> ReflectionInfo::GetReturnValueProperty() const

@@ -11,8 +11,7 @@
 
 #include <stdexcept>
 
-std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
-                                                       const std::string& commandName, Arguments& arguments)
+const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
 {
     const ModuleMap& modules = Modules();
     auto entry = modules.find(moduleName);
@@ -24,19 +23,45 @@ std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& module
     {
         throw std::logic_error("Unable to look up module by name.");
     }
-    return entry->second->RunCommandPriv(commandName, arguments);
+    return *entry->second;
+}
+
+std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
+                                                       const std::string& commandName, Arguments& arguments)
+{
+    return ModuleToRun(moduleName).RunCommandPriv(commandName, arguments);
+}
+
+void QDXStrongModule::RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
+                                                Arguments& arguments, PlainResult& result)
+{
+    const std::shared_ptr<CommandBase> command =
+        ModuleToRun(moduleName).RunToCompletion(commandName, arguments);
+    const ReflectionInfo& reflection = command->GetReflectionInfo();
+    result.typeName = nullptr;
+    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
+    {
+        result.value.reset();
+        return;
+    }
+    result.value = reflection.GetReturnValue();
 }
 
 std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
                                                            Arguments& arguments) const
 {
-    const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
+    return RunToCompletion(commandName, arguments)->GetReflectionInfo().GetReturnValue();
+}
+
+std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
+                                                              Arguments& arguments) const
+{
+    std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
     command->InitializeFrom(arguments);
     // Run finds the services itself; asking for them here too would only keep them alive longer.
     command->Run(nullptr);
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
-    reflection.CopyOutAndInOutValuesInto(arguments);
-    return reflection.GetReturnValue();
+    command->GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
+    return command;
 }
 
 std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string& extensionName) const
