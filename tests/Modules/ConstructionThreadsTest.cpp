@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -42,30 +43,31 @@ void InitializeSum(QDXStrongModule& module)
 
 constexpr int Rounds = 200;
 
-// Constructs commands of the module's class directly, as a worker preparing commands might, and counts
-// the records that read back what was set.
-void ConstructDirectly(int& right)
+// Constructs commands of the module's class, directly or through the module, as a worker preparing
+// commands might, and counts the records that read back what was set.
+void Construct(const QDXStrongModule& module, bool throughModule, int& right)
 {
     for (int round = 0; round < Rounds; ++round)
     {
-        SumCommand command;
-        command.InitializeFrom({IntType::CreateWeakValue(round), IntType::CreateWeakValue(1)});
+        const std::shared_ptr<CommandBase> command =
+            throughModule ? module.ConstructCommand("sum") : std::make_shared<SumCommand>();
+        command->InitializeFrom({IntType::CreateWeakValue(round), IntType::CreateWeakValue(1)});
         std::shared_ptr<WeakValue> value;
-        command.GetReflectionInfo().GetPropertyValue("a", value);
+        command->GetReflectionInfo().GetPropertyValue("a", value);
         int a = -1;
-        right += IntType::Extract(*value, a) && a == round && command.GetName() == "sum" ? 1 : 0;
+        right += IntType::Extract(*value, a) && a == round && command->GetName() == "sum" ? 1 : 0;
     }
 }
 
-TEST(ConstructionThreads, CommandsBuiltOnTwoOtherThreadsWhileTheHostThreadRunsCallsAreRight)
+TEST(ConstructionThreads, CommandsBuiltOnOtherThreadsWhileTheHostThreadRunsCallsAreRight)
 {
     const ModuleStateCheck check;
     QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeSum, nullptr);
     module.Initialize();
     int firstRight = 0;
     int secondRight = 0;
-    std::thread first(ConstructDirectly, std::ref(firstRight));
-    std::thread second(ConstructDirectly, std::ref(secondRight));
+    std::thread first(Construct, std::cref(module), false, std::ref(firstRight));
+    std::thread second(Construct, std::cref(module), true, std::ref(secondRight));
     int hostRight = 0;
     for (int round = 0; round < Rounds; ++round)
     {

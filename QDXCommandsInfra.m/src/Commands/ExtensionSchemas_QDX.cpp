@@ -8,6 +8,7 @@ using QDXCommandsNamespace::Internal::ExtensionSchemas;
 
 void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& prototype)
 {
+    _owner = std::this_thread::get_id();
     if (std::shared_ptr<CommandSchema> schema = prototype.GetReflectionInfo().Publish())
     {
         SchemaOf(function) = std::move(schema);
@@ -16,6 +17,10 @@ void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& p
 
 std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
 {
+    if (std::this_thread::get_id() != _owner)
+    {
+        return function(); // a record of its own, as a construction outside the module builds
+    }
     std::shared_ptr<CommandSchema>& schema = SchemaOf(function);
     std::shared_ptr<CommandBase> command;
     const std::shared_ptr<CommandSchema>* earlier = ReflectionInfo::OfferSchema(&schema);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 class CommandBase;
@@ -15,7 +16,8 @@ namespace Internal
 /// One schema per construction function, kept by the module that registered the function and dropped
 /// with it: nothing outlives the library whose code a schema refers to. A command built through the
 /// function compares its registrations with that schema; one that registers otherwise builds its own,
-/// which replaces the schema once the construction has completed.
+/// which replaces the schema once the construction has completed. The schemas are the thread's that
+/// registered the functions, the host's: a construction on another thread bypasses them.
 class ExtensionSchemas
 {
 public:
@@ -29,6 +31,7 @@ public:
 private:
     std::shared_ptr<CommandSchema>& SchemaOf(ConstructionFunction function);
 
+    std::thread::id _owner;
     std::unordered_map<ConstructionFunction, std::shared_ptr<CommandSchema>> _schemas;
     // A script calls one command many times in a row.
     ConstructionFunction _lastFunction = nullptr;
