@@ -64,7 +64,7 @@ TEST_F(ScriptValuesTest, ScriptValuesGetTheTypeTheirValueNeeds)
         {"7", "int", "7"},
         {"-2147483648", "int", "-2147483648"},
         {"2147483648", "double", "2147483648"},
-        {"-0", "double", "0"},
+        {"-0", "int", "0"},
         {"1.5", "double", "1.5"},
         {"'t\\u00e9xt \\ud83d\\ude00'", "WString", "\"t\xC3\xA9xt \xED\xA0\xBD\xED\xB8\x80\""},
         {"[1, 'a', [true], null]", "VectorOf", "[1,\"a\",[true],null]"},

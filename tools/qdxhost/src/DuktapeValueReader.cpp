@@ -1,6 +1,7 @@
 // DuktapeValueReader.cpp - One value of the Duktape stack as the binding core reads it.
 #include "DuktapeValueReader.h"
 
+#include "HeldValueTable.h"
 #include "HiddenKeys.h"
 #include "ScriptText.h"
 
@@ -68,14 +69,7 @@ std::wstring DuktapeValueReader::Text() const
 
 std::shared_ptr<WeakValue>* DuktapeValueReader::HeldValue(duk_context* context, duk_idx_t index)
 {
-    if (!duk_is_object(context, index) || duk_is_function(context, index))
-    {
-        return nullptr;
-    }
-    duk_get_prop_string(context, index, HeldValueKey);
-    void* held = duk_get_pointer(context, -1);
-    duk_pop(context);
-    return static_cast<std::shared_ptr<WeakValue>*>(held);
+    return HeldValueTable::Of(context).Find(context, index);
 }
 
 std::shared_ptr<WeakValue> DuktapeValueReader::Held() const
