@@ -125,7 +125,7 @@ TEST_F(ScriptValuesTest, FunctionsAndPlainObjectsAreRefused)
     }
 }
 
-TEST_F(ScriptValuesTest, ArraysAreCopiedInScriptSoTheirAccessorsAndCyclesStayThere)
+TEST_F(ScriptValuesTest, ArraysAreCopiedBeforeTheCallSoTheirAccessorsAndCyclesStayOutsideIt)
 {
     ScriptFailure failure;
     ASSERT_TRUE(engine.Evaluate("var looped = []; looped.push(looped);"
