@@ -1,6 +1,7 @@
 // DuktapeArguments.cpp - The arguments of a native call on the Duktape stack, as the binding core reads them.
 #include "DuktapeArguments.h"
 
+#include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
 
@@ -125,6 +126,7 @@ void DuktapeArguments::WriteBack(const std::wstring& key, const std::shared_ptr<
     {
         throw std::logic_error("The call has no plain object to write output values into.");
     }
+    ReserveValueStack(_context, 4);
     const std::string name = ScriptFromWide(key);
     // Defined, so that no setter of a prototype runs inside the call.
     duk_push_lstring(_context, name.data(), name.size());
@@ -138,6 +140,7 @@ bool DuktapeArguments::AcceptsWriteBack(const std::wstring& key) const
     {
         return false;
     }
+    ReserveValueStack(_context, 2);
     const std::string name = ScriptFromWide(key);
     WriteTest test{_outputs - 1, &name, false};
     const bool tested = duk_safe_call(_context, &TestWrite, &test, 0, 1) == DUK_EXEC_SUCCESS;

@@ -3,6 +3,7 @@
 
 #include "HeldValueTable.h"
 #include "HiddenKeys.h"
+#include "ScriptErrors.h"
 #include "ScriptText.h"
 
 namespace QDXHost
@@ -98,6 +99,7 @@ std::size_t DuktapeValueReader::Length() const
 void DuktapeValueReader::VisitElement(std::size_t index,
                                       const std::function<void(const ScriptValueReader&)>& visit) const
 {
+    ReserveValueStack(_context, 2);
     const StackTop top(_context);
     duk_get_prop_index(_context, _index, static_cast<duk_uarridx_t>(index));
     visit(DuktapeValueReader(_context, -1));
@@ -106,6 +108,7 @@ void DuktapeValueReader::VisitElement(std::size_t index,
 void DuktapeValueReader::VisitProperties(
     const std::function<void(const std::wstring& key, const ScriptValueReader& value)>& visit) const
 {
+    ReserveValueStack(_context, 4);
     const StackTop top(_context);
     duk_enum(_context, _index, DUK_ENUM_OWN_PROPERTIES_ONLY);
     while (duk_next(_context, -1, 1))

@@ -6,10 +6,21 @@
 
 #include <duktape.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace QDXHost
 {
+
+/// Inside C++ frames: makes room for count more values on the value stack, where a push beyond it
+/// would throw the engine's error; throws a C++ exception when the stack cannot grow.
+inline void ReserveValueStack(duk_context* context, duk_idx_t count)
+{
+    if (duk_check_stack(context, count) == 0)
+    {
+        throw std::length_error("The script engine's value stack is full.");
+    }
+}
 
 /// What a native function throws once its C++ objects are gone.
 struct PendingError

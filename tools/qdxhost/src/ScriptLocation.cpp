@@ -74,6 +74,10 @@ bool ScriptLocation::PushInnermost(duk_context* context, duk_int_t level)
 ScriptLocation ScriptLocation::Innermost(duk_context* context, duk_int_t level)
 {
     ScriptLocation location;
+    if (duk_check_stack(context, 2) == 0)
+    {
+        return location;
+    }
     Search search{level, &location};
     // The safe call adds no entry to the call stack, so the levels stay those of the caller.
     duk_safe_call(context, &ReadInnermost, &search, 0, 1);
@@ -97,6 +101,10 @@ void ScriptLocation::DefineFromTop(duk_context* context, duk_idx_t index)
 
 bool ScriptLocation::DefineOn(duk_context* context, duk_idx_t index) const
 {
+    if (duk_check_stack(context, 2) == 0)
+    {
+        return false;
+    }
     Target target{this, duk_normalize_index(context, index)};
     const bool defined = duk_safe_call(context, &DefineLocation, &target, 0, 1) == DUK_EXEC_SUCCESS;
     duk_pop(context);
