@@ -11,6 +11,7 @@
 #include "ScriptText.h"
 #include "ScriptValues.h"
 #include "StrictProxies.h"
+#include "TimeLimit.h"
 
 namespace QDXHost
 {
@@ -57,6 +58,7 @@ const BoundExtension* CurrentExtension(duk_context* context)
 // beside its snapshot, with an object for the output values, so they can be copied back into it.
 duk_ret_t CallExtension(duk_context* context)
 {
+    CheckTimeLimit(context);
     const duk_idx_t count = duk_get_top(context);
     const BoundExtension* extension = CurrentExtension(context);
     duk_idx_t outputs = -1;
@@ -112,6 +114,7 @@ ConsoleApplicationServices& CurrentApplication(duk_context* context)
 
 duk_ret_t Print(duk_context* context)
 {
+    CheckTimeLimit(context);
     ConsoleApplicationServices& application = CurrentApplication(context);
     const duk_idx_t count = duk_get_top(context);
     // No C++ object is alive yet: an error of a toString passes on to the script.

@@ -6,6 +6,7 @@
 #include "HeldValueTable.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
+#include "TimeLimit.h"
 #include "ValueRules.h"
 
 namespace QDXHost
@@ -128,6 +129,7 @@ std::shared_ptr<WeakValue> HeldOrNull(std::shared_ptr<WeakValue>* held)
 // Accessors of wrapped values; Duktape passes the property name as the last argument.
 duk_ret_t GetWrappedProperty(duk_context* context)
 {
+    CheckTimeLimit(context);
     duk_push_this(context);
     std::shared_ptr<WeakValue>* held = DuktapeValueReader::HeldValue(context, -1);
     duk_size_t length = 0;
@@ -146,6 +148,7 @@ duk_ret_t GetWrappedProperty(duk_context* context)
 
 duk_ret_t SetWrappedProperty(duk_context* context)
 {
+    CheckTimeLimit(context);
     if (!ScriptValues::SnapshotArrays(context, 1))
     {
         return duk_throw(context);
