@@ -173,3 +173,19 @@ TEST_F(ScriptValuesTest, ValuesOfOtherStrongTypesAreWrappedWithTheirProperties)
     EXPECT_EQ(ScriptValues::Unwrap(context, -1), color);
     duk_set_top(context, 0);
 }
+
+TEST_F(ScriptValuesTest, DeeplyNestedResultsFindRoomOnTheValueStack)
+{
+    // Results are not bound by the limits of arguments; a push beyond the value stack's room would
+    // throw the engine's error through the C++ frames that write them.
+    using Vector = std::vector<std::shared_ptr<WeakValue>>;
+    std::shared_ptr<WeakValue> value = QDXCommandsNamespace::IntType::CreateWeakValue(7);
+    for (int depth = 0; depth < 1000; ++depth)
+    {
+        auto elements = std::make_unique<Vector>(1, value);
+        void* data = elements.get();
+        value = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
+        elements.release();
+    }
+    EXPECT_EQ(Json(value), std::string(1000, '[') + "7" + std::string(1000, ']'));
+}
