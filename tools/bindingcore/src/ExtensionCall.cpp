@@ -139,6 +139,10 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
                 PassValue(extension, script, index, arguments, plainOptions);
             }
         }
+        if (plainOptions)
+        {
+            PlainOptions::CheckOutputs(extension, *plainOptions, script);
+        }
         QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName, arguments,
                                                    value);
     }
