@@ -47,6 +47,7 @@ declare namespace App {
     function print(...values: any[]): void;
     function help(name: string): string;
     function dump(value: any): string;
+    function expectResult(actual: any, expected: any): void;
     namespace Color {
         /** Creates a colour from its red, green and blue channels. */
         function createRGB(red: number, green: number, blue: number): QDX.Color24;

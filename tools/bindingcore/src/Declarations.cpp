@@ -199,6 +199,7 @@ void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::
         {"App.print", "function print(...values: any[]): void;"},
         {"App.help", "function help(name: string): string;"},
         {"App.dump", "function dump(value: any): string;"},
+        {"App.expectResult", "function expectResult(actual: any, expected: any): void;"},
         {"App.Color.Docs.setColorScheme",
          "function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
          "iUseTransparency?: boolean): void;"},
