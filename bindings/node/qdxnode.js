@@ -10,6 +10,7 @@ const vm = require('vm');
 const path = require('path');
 
 const addon = require('./addon.js');
+const journal = require('./journal.js');
 
 const usage = `Usage: qdxnode.js [OPTION]... [FILE.js]...
 Runs script files against the module trees linked into the addon, in the order given.
@@ -21,6 +22,8 @@ Runs script files against the module trees linked into the addon, in the order g
   --lint            report signatures that one argument list fits together, and
                     properties that no script can reach
   --dts FILE        write TypeScript declarations of the script namespace to FILE
+  --journal FILE    write every call the scripts make to FILE, as a script that
+                    makes them again and checks their results
   --version         print the version and exit
   --help            print this text and exit
 
@@ -30,10 +33,10 @@ command line.
 
 function parse(argumentList) {
     const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
-                   dtsFile: '', scripts: [] };
+                   dtsFile: '', journalFile: '', scripts: [] };
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
-        const needsValue = ['--help-text', '--wiki', '--dts', '-e'].includes(argument);
+        const needsValue = ['--help-text', '--wiki', '--dts', '--journal', '-e'].includes(argument);
         if (needsValue && i + 1 >= argumentList.length) {
             throw new Error(`${argument} needs a value`);
         }
@@ -51,6 +54,8 @@ function parse(argumentList) {
             line.helpTexts.push(argumentList[++i]);
         } else if (argument === '--dts') {
             line.dtsFile = argumentList[++i];
+        } else if (argument === '--journal') {
+            line.journalFile = argumentList[++i];
         } else if (argument === '-e') {
             line.scripts.push({ name: '-e', code: argumentList[++i] });
         } else if (argument.startsWith('-') && argument !== '-') {
@@ -170,8 +175,25 @@ function run(line) {
         process.stdout.write(lint.report);
         status = lint.findings === 0 ? status : 1;
     }
-    const throwSite = line.scripts.length > 0 ? watchThrowSites() : null;
-    for (const script of line.scripts) {
+    if (line.journalFile) {
+        try {
+            journal.start(line.journalFile);
+        } catch (error) {
+            process.stderr.write(`qdxnode: ${error.message}\n`);
+            return 1;
+        }
+    }
+    try {
+        return runScripts(line.scripts, status);
+    } finally {
+        journal.stop();
+    }
+}
+
+// Only the scripts' calls are journalled.
+function runScripts(scripts, status) {
+    const throwSite = scripts.length > 0 ? watchThrowSites() : null;
+    for (const script of scripts) {
         let code;
         try {
             code = readScript(script);

@@ -13,6 +13,7 @@
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
+#include "QDXStrongModule_QDX.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -178,6 +179,19 @@ std::wstring FailureMessage(const std::exception& error)
     return explained != nullptr ? explained->Message() : WidenBytes(error.what());
 }
 
+// A call that failed. One that succeeded although App.expectFailure announced a failure fails again
+// when replayed after the same announcement, which App.expectFailure cannot cover: the script caught it.
+std::wstring FailureLine(const std::wstring& message, const std::wstring& call)
+{
+    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
+    const std::wstring literal = JournalLiterals::Text(message);
+    if (message.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    {
+        return L"try { " + call + L"; } catch (error) { App.expectResult(error.message, " + literal + L"); }";
+    }
+    return L"App.expectFailure(" + literal + L"); " + call + L";";
+}
+
 std::wstring GapLine(const BoundExtension& extension, const std::wstring& reason)
 {
     return L"throw new Error(" +
@@ -219,6 +233,10 @@ void Journal::Start(std::unique_ptr<std::ostream> out, ScriptEngineAdapter& engi
     for (const auto& extension : names.Extensions())
     {
         roots.insert(extension->namePath.front());
+        if (extension->takesOptions && !extension->isOptionsConstructor)
+        {
+            journal->_optionsOwners.emplace(extension->commandName, extension->fullName);
+        }
     }
     for (const std::wstring& root : roots)
     {
@@ -255,6 +273,8 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
         return;
     }
 
+    // Under an announcement, what a call leaves in its options object depends on where it failed.
+    const bool announced = std::exchange(_announced, false);
     std::vector<JournalValue> values;
     std::shared_ptr<CommandBase> options; // the command of an options object passed last
     bool heldOptions = false;
@@ -310,8 +330,7 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
     {
         try
         {
-            WriteLine(L"App.expectFailure(" + JournalLiterals::Text(FailureMessage(error)) + L"); " +
-                      call(std::wstring()) + L";");
+            WriteLine(FailureLine(FailureMessage(error), call(std::wstring())));
         }
         catch (const JournalGap& gap)
         {
@@ -329,7 +348,8 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
     {
         std::wstring line;
         std::wstring optionsName;
-        if (options && HasOutputs(*options))
+        _announced = extension.fullName == L"App.expectFailure";
+        if (options && !announced && HasOutputs(*options))
         {
             optionsName = NewVariable(L"options");
             line = L"var " + optionsName + L" = " +
@@ -364,6 +384,28 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
     catch (const JournalGap& gap)
     {
         WriteLine(GapLine(extension, gap.reason));
+    }
+}
+
+void Journal::RecordWrite(const std::shared_ptr<WeakValue>& value, const std::string& key,
+                          const std::shared_ptr<WeakValue>& newValue)
+{
+    if (CommandOf(value))
+    {
+        return;
+    }
+    const auto refer = [this](const std::shared_ptr<WeakValue>& held) { return Refer(held); };
+    const std::wstring name = WidenBytes(key);
+    try
+    {
+        WriteLine(Path(refer(value), name) + L" = " + JournalValue::Of(newValue, true).Source(refer) + L";");
+    }
+    catch (const JournalGap& gap)
+    {
+        WriteLine(L"throw new Error(" +
+                  JournalLiterals::Text(L"Journal gap: the property " + name + L" was set on or to " +
+                                        gap.reason + L", which the journal cannot write.") +
+                  L");");
     }
 }
 
@@ -407,19 +449,46 @@ void Journal::BindReachable(const ScriptValueReader& value, const std::wstring& 
     }
 }
 
-std::wstring Journal::Refer(const std::shared_ptr<WeakValue>& value) const
+std::wstring Journal::Refer(const std::shared_ptr<WeakValue>& value)
 {
     const auto found = _bindings.find(value.get());
-    if (found == _bindings.end() || found->second.value.lock() != value)
+    if (found != _bindings.end() && found->second.value.lock() == value)
     {
-        throw JournalGap{L"a value that no journalled call returned"};
+        return found->second.name;
     }
-    return found->second.name;
+    if (const std::shared_ptr<CommandBase> options = CommandOf(value))
+    {
+        return FreshOptions(value, *options);
+    }
+    throw JournalGap{L"a value that no journalled call returned"};
+}
+
+// An options object passed where its own command does not read it: a variable made by createOptions()
+// before the line, so that no announcement of the line applies to it, when none of its options was
+// changed.
+std::wstring Journal::FreshOptions(const std::shared_ptr<WeakValue>& value, const CommandBase& options)
+{
+    const auto owner = _optionsOwners.find(const_cast<CommandBase&>(options).GetReflectionInfo().GetName());
+    if (owner != _optionsOwners.end())
+    {
+        const auto anyHeld = [](const std::shared_ptr<WeakValue>&) { return std::wstring(L"?"); };
+        const std::shared_ptr<CommandBase> fresh =
+            QDXStrongModule::CreateStrongCommandFromExtensionName(owner->second);
+        if (fresh && OptionsOf(options, false, nullptr).Source(anyHeld) ==
+                         OptionsOf(*fresh, false, nullptr).Source(anyHeld))
+        {
+            const std::wstring name = NewVariable(L"options");
+            _prelude += L"var " + name + L" = " + owner->second + L".createOptions(); ";
+            _bindings[value.get()] = Binding{value, name};
+            return name;
+        }
+    }
+    throw JournalGap{L"an options object with options set, where its command does not read it"};
 }
 
 void Journal::WriteLine(const std::wstring& line)
 {
-    *_out << QDXHostKit::Utf8FromWide(line) << '\n';
+    *_out << QDXHostKit::Utf8FromWide(std::exchange(_prelude, std::wstring()) + line) << '\n';
     _out->flush();
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <unordered_map>
 
+class CommandBase;
+
 namespace QDXHost
 {
 
@@ -48,6 +50,11 @@ public:
     /// Runs the call through ExtensionCall::Call with the journal suspended, and writes its line.
     void Record(const BoundExtension& extension, ScriptArguments& arguments, ScriptValueWriter& result);
 
+    /// Writes "variable.key = value;" for a property a script set on a value of a strong type; options
+    /// objects are left out, as each call writes its options whole.
+    void RecordWrite(const std::shared_ptr<WeakValue>& value, const std::string& key,
+                     const std::shared_ptr<WeakValue>& newValue);
+
     explicit Journal(std::unique_ptr<std::ostream> out);
     ~Journal();
     Journal(const Journal&) = delete;
@@ -63,7 +70,8 @@ private:
     std::wstring NewVariable(const std::wstring& base);
     void Bind(const JournalValue& value, const std::wstring& path);
     void BindReachable(const ScriptValueReader& value, const std::wstring& path, int depth);
-    std::wstring Refer(const std::shared_ptr<WeakValue>& value) const;
+    std::wstring Refer(const std::shared_ptr<WeakValue>& value);
+    std::wstring FreshOptions(const std::shared_ptr<WeakValue>& value, const CommandBase& options);
     void WriteLine(const std::wstring& line);
 
     static std::unique_ptr<Journal> _current;
@@ -73,6 +81,9 @@ private:
     std::unique_ptr<std::ostream> _out;
     std::map<std::wstring, std::size_t> _counters;
     std::unordered_map<const WeakValue*, Binding> _bindings;
+    std::map<std::string, std::wstring> _optionsOwners; ///< command name: full name of its extension
+    bool _announced = false;                            ///< the call before was App.expectFailure
+    std::wstring _prelude; ///< statements that the line being written needs first
 };
 
 } // namespace QDXHost

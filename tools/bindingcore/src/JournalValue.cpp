@@ -49,7 +49,8 @@ JournalValue JournalValue::Of(const ScriptValueReader& value)
         return array;
     }
     case ScriptKind::Function:
-        return Gap(L"a script function");
+        // No command takes one, so any function fails the call as this one did.
+        return Literal(L"function () {}");
     case ScriptKind::Object:
         break;
     }

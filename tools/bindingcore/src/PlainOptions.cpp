@@ -4,11 +4,10 @@
 #include "ExplainedError.h"
 #include "ValueRules.h"
 
-#include "ExtensionByName.h"
-
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
+#include "QDXStrongModule_QDX.h"
 
 #include <stdexcept>
 #include <string>
@@ -54,7 +53,10 @@ std::wstring OptionNames(const PropertyManager& properties)
 std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
                                               const ScriptValueReader& object)
 {
-    std::shared_ptr<WeakValue> options = QDXHostKit::CreateOptionsObject(extension.fullName);
+    // A fresh command, not createOptions: running its companion would take an App.expectFailure
+    // announcement that is meant for the call.
+    std::shared_ptr<WeakValue> options =
+        ::CreateWeakValue(QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName));
     PropertyManager& properties = CommandOf(*options)->GetReflectionInfo().GetProperties();
     object.VisitProperties(
         [&](const std::wstring& key, const ScriptValueReader& value)
