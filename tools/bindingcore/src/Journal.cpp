@@ -162,7 +162,7 @@ std::wstring DumpLiteral(const std::shared_ptr<WeakValue>& value)
     }
     catch (const std::exception&)
     {
-        throw JournalGap{L"a value whose type has no dump"};
+        throw JournalGap{L"one of its results has a type without a dump"};
     }
 }
 
@@ -192,11 +192,11 @@ std::wstring FailureLine(const std::wstring& message, const std::wstring& call)
     return L"App.expectFailure(" + literal + L"); " + call + L";";
 }
 
-std::wstring GapLine(const BoundExtension& extension, const std::wstring& reason)
+// A statement that stops the replay where the journal could not write what happened.
+std::wstring GapLine(const std::wstring& subject, const std::wstring& reason)
 {
     return L"throw new Error(" +
-           JournalLiterals::Text(L"Journal gap: " + extension.fullName + L" was called with " + reason +
-                                 L", which the journal cannot write.") +
+           JournalLiterals::Text(L"Journal gap: " + subject + L" cannot be written: " + reason + L".") +
            L");";
 }
 
@@ -334,13 +334,13 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
         }
         catch (const JournalGap& gap)
         {
-            WriteLine(GapLine(extension, gap.reason));
+            WriteLine(GapLine(L"a call of " + extension.fullName, gap.reason));
         }
         throw;
     }
     catch (...)
     {
-        WriteLine(GapLine(extension, L"arguments that made it fail without a message"));
+        WriteLine(GapLine(L"a call of " + extension.fullName, L"it failed without a message"));
         throw;
     }
 
@@ -383,7 +383,7 @@ void Journal::Record(const BoundExtension& extension, ScriptArguments& script, S
     }
     catch (const JournalGap& gap)
     {
-        WriteLine(GapLine(extension, gap.reason));
+        WriteLine(GapLine(L"a call of " + extension.fullName, gap.reason));
     }
 }
 
@@ -402,10 +402,7 @@ void Journal::RecordWrite(const std::shared_ptr<WeakValue>& value, const std::st
     }
     catch (const JournalGap& gap)
     {
-        WriteLine(L"throw new Error(" +
-                  JournalLiterals::Text(L"Journal gap: the property " + name + L" was set on or to " +
-                                        gap.reason + L", which the journal cannot write.") +
-                  L");");
+        WriteLine(GapLine(L"setting the property " + name, gap.reason));
     }
 }
 
@@ -460,7 +457,7 @@ std::wstring Journal::Refer(const std::shared_ptr<WeakValue>& value)
     {
         return FreshOptions(value, *options);
     }
-    throw JournalGap{L"a value that no journalled call returned"};
+    throw JournalGap{L"one of its values was not returned by any journalled call"};
 }
 
 // An options object passed where its own command does not read it: a variable made by createOptions()
@@ -483,7 +480,7 @@ std::wstring Journal::FreshOptions(const std::shared_ptr<WeakValue>& value, cons
             return name;
         }
     }
-    throw JournalGap{L"an options object with options set, where its command does not read it"};
+    throw JournalGap{L"one of its values is an options object of another command with options set"};
 }
 
 void Journal::WriteLine(const std::wstring& line)
