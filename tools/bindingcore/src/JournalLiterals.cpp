@@ -30,6 +30,24 @@ bool StandsAsItIs(char32_t codePoint)
            codePoint <= 0x10FFFF;
 }
 
+// The two-character escapes of the characters a literal cannot hold as they are and that have one.
+const wchar_t* ShortEscape(char32_t unit)
+{
+    static const struct
+    {
+        char32_t unit;
+        const wchar_t* escape;
+    } escapes[] = {{U'"', L"\\\""}, {U'\\', L"\\\\"}, {U'\n', L"\\n"}, {U'\r', L"\\r"}, {U'\t', L"\\t"}};
+    for (const auto& entry : escapes)
+    {
+        if (entry.unit == unit)
+        {
+            return entry.escape;
+        }
+    }
+    return nullptr;
+}
+
 bool IsIdentifierCharacter(wchar_t character, bool first)
 {
     return (character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z') ||
@@ -65,25 +83,10 @@ std::wstring JournalLiterals::Text(const std::wstring& value)
         const auto unit = static_cast<char32_t>(value[i]);
         const bool paired = QDXHostKit::IsHighSurrogate(unit) && i + 1 < value.size() &&
                             QDXHostKit::IsLowSurrogate(static_cast<char32_t>(value[i + 1]));
-        switch (unit)
+        if (const wchar_t* escape = ShortEscape(unit))
         {
-        case U'"':
-            out += L"\\\"";
+            out += escape;
             continue;
-        case U'\\':
-            out += L"\\\\";
-            continue;
-        case U'\n':
-            out += L"\\n";
-            continue;
-        case U'\r':
-            out += L"\\r";
-            continue;
-        case U'\t':
-            out += L"\\t";
-            continue;
-        default:
-            break;
         }
         if (paired)
         {
