@@ -15,6 +15,8 @@
 #include "CommandOptionsType_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -216,7 +218,7 @@ Journal::~Journal() = default;
 
 void Journal::Start(const std::string& utf8Path, ScriptEngineAdapter& engine, const NamespaceModel& names)
 {
-    auto file = std::make_unique<std::ofstream>(utf8Path, std::ios::binary);
+    auto file = std::make_unique<std::ofstream>(std::filesystem::u8path(utf8Path), std::ios::binary);
     if (!*file)
     {
         throw std::runtime_error("cannot write " + utf8Path);
@@ -415,6 +417,15 @@ void Journal::Bind(const JournalValue& value, const std::wstring& path)
 {
     if (value.kind == JournalValue::Kind::Held)
     {
+        if (_bindings.size() >= _pruneAt)
+        {
+            // Values the script no longer holds need no name; a long session keeps the map small.
+            for (auto binding = _bindings.begin(); binding != _bindings.end();)
+            {
+                binding = binding->second.value.expired() ? _bindings.erase(binding) : std::next(binding);
+            }
+            _pruneAt = 2 * std::max<std::size_t>(_bindings.size(), 64);
+        }
         _bindings[value.held.get()] = Binding{value.held, path};
         return;
     }

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<std::ostream> _out;
     std::map<std::wstring, std::size_t> _counters;
     std::unordered_map<const WeakValue*, Binding> _bindings;
+    std::size_t _pruneAt = 64; ///< the size at which bindings of released values are dropped
     std::map<std::string, std::wstring> _optionsOwners; ///< command name: full name of its extension
     bool _announced = false;                            ///< the call before was App.expectFailure
     std::wstring _prelude; ///< statements that the line being written needs first
