@@ -27,6 +27,10 @@ TEST(JournalTest, LeavesOutExcludedCommandsAndCallsAfterItStops)
     std::ostringstream& text = *journal;
     Journal::Exclude(L"View.rerender");
     Journal::Start(std::move(journal), host.Binding(), host.Namespace());
+    struct Stopped // however the test ends, the tests after it run without a journal
+    {
+        ~Stopped() { Journal::Stop(); }
+    } stopped;
     // A call the start-up code made returned App.Color.WHITE; the journal refers to it where it lies.
     ASSERT_TRUE(host.Run(ScriptSource{false, "View.rerender(); App.setDefaultEdgeColor(App.Color.WHITE);"}));
     EXPECT_EQ(text.str(), std::string(Header) + "App.setDefaultEdgeColor(App.Color.WHITE);\n");
