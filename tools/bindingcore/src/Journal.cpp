@@ -45,14 +45,7 @@ public:
         _script.WriteBack(key, value);
     }
 
-    JournalValue written = Object();
-
-    static JournalValue Object()
-    {
-        JournalValue object;
-        object.kind = JournalValue::Kind::Object;
-        return object;
-    }
+    JournalValue written = JournalValue::EmptyObject();
 
 private:
     ScriptArguments& _script;
@@ -85,7 +78,7 @@ const JournalValue* Member(const JournalValue& object, const std::wstring& key)
 // are no inputs are kept, so that the replay fails as the call did.
 JournalValue OptionsOf(const CommandBase& command, bool outputs, const JournalValue* given)
 {
-    JournalValue object = RecordedArguments::Object();
+    JournalValue object = JournalValue::EmptyObject();
     const PropertyManager& properties = const_cast<CommandBase&>(command).GetReflectionInfo().GetProperties();
     for (auto property = properties.Begin(); property != properties.End(); ++property)
     {
@@ -108,11 +101,14 @@ JournalValue OptionsOf(const CommandBase& command, bool outputs, const JournalVa
             object.members.emplace_back(key, std::move(held));
         }
     }
-    for (const auto& member : given != nullptr ? given->members : object.members)
+    if (given != nullptr)
     {
-        if (given != nullptr && Member(object, member.first) == nullptr)
+        for (const auto& member : given->members)
         {
-            object.members.push_back(member);
+            if (Member(object, member.first) == nullptr)
+            {
+                object.members.push_back(member);
+            }
         }
     }
     return object;

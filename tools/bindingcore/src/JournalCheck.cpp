@@ -23,15 +23,8 @@ std::wstring Compared(const JournalValue& value)
 
 std::wstring Shown(const JournalValue& value)
 {
-    try
-    {
-        return value.Source([](const std::shared_ptr<WeakValue>& held)
-                            { return JournalLiterals::Text(HostFunctions::Dump(held)); });
-    }
-    catch (const JournalGap& gap)
-    {
-        return gap.reason;
-    }
+    return value.Source([](const std::shared_ptr<WeakValue>& held)
+                        { return JournalLiterals::Text(HostFunctions::Dump(held)); });
 }
 
 const JournalValue& MemberOf(const JournalValue& object, const std::wstring& key)
@@ -79,12 +72,10 @@ bool Same(const JournalValue& actual, const JournalValue& expected)
         return true;
     case JournalValue::Kind::Literal:
     case JournalValue::Kind::Held:
-        return (actual.kind == JournalValue::Kind::Literal || actual.kind == JournalValue::Kind::Held) &&
-               Compared(actual) == Compared(expected);
-    case JournalValue::Kind::Gap:
         break;
     }
-    return false;
+    return (actual.kind == JournalValue::Kind::Literal || actual.kind == JournalValue::Kind::Held) &&
+           Compared(actual) == Compared(expected);
 }
 
 } // namespace

@@ -14,12 +14,11 @@ JournalValue JournalValue::Literal(std::wstring text)
     return value;
 }
 
-JournalValue JournalValue::Gap(std::wstring reason)
+JournalValue JournalValue::EmptyObject()
 {
-    JournalValue value;
-    value.kind = Kind::Gap;
-    value.text = std::move(reason);
-    return value;
+    JournalValue object;
+    object.kind = Kind::Object;
+    return object;
 }
 
 JournalValue JournalValue::Of(const ScriptValueReader& value)
@@ -54,13 +53,14 @@ JournalValue JournalValue::Of(const ScriptValueReader& value)
     case ScriptKind::Object:
         break;
     }
-    JournalValue object;
-    if ((object.held = value.Held()))
+    if (std::shared_ptr<WeakValue> held = value.Held())
     {
-        object.kind = Kind::Held;
-        return object;
+        JournalValue wrapped;
+        wrapped.kind = Kind::Held;
+        wrapped.held = std::move(held);
+        return wrapped;
     }
-    object.kind = Kind::Object;
+    JournalValue object = EmptyObject();
     value.VisitProperties([&](const std::wstring& key, const ScriptValueReader& member)
                           { object.members.emplace_back(key, Of(member)); });
     return object;
@@ -98,8 +98,6 @@ JournalValue::Source(const std::function<std::wstring(const std::shared_ptr<Weak
         return text;
     case Kind::Held:
         return heldText(held);
-    case Kind::Gap:
-        throw JournalGap{text};
     case Kind::Array:
     case Kind::Object:
         break;

@@ -24,8 +24,7 @@ struct JournalValue
         Literal, ///< text is the literal
         Array,   ///< members without keys
         Object,  ///< members with keys, in the order given
-        Held,    ///< a value of a strong type in held
-        Gap      ///< no literal can stand for it; text says why
+        Held     ///< a value of a strong type in held
     };
 
     Kind kind = Kind::Literal;
@@ -34,7 +33,7 @@ struct JournalValue
     std::shared_ptr<WeakValue> held;
 
     static JournalValue Literal(std::wstring text);
-    static JournalValue Gap(std::wstring reason);
+    static JournalValue EmptyObject();
     /// What the script passed, read without running script code.
     static JournalValue Of(const ScriptValueReader& value);
     /// What the script gets for a weak value, as ValueRules::Write makes it.
@@ -42,11 +41,12 @@ struct JournalValue
 
     /// Whether a held value stands anywhere in the tree.
     bool HoldsAny() const;
-    /// The source text; held values as heldText gives them. A gap throws JournalGap.
+    /// The source text; held values as heldText gives them, which throws JournalGap for one it cannot
+    /// write.
     std::wstring Source(const std::function<std::wstring(const std::shared_ptr<WeakValue>&)>& heldText) const;
 };
 
-/// A value of the journal that has no source text, with the reason.
+/// A value that has no source text, with the reason.
 struct JournalGap
 {
     std::wstring reason;
