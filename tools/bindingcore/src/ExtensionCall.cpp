@@ -145,6 +145,10 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
                 PassValue(extension, script, index, arguments, plainOptions);
             }
         }
+        if (plainOptions)
+        {
+            PlainOptions::CheckOutputs(extension, *plainOptions, script);
+        }
         value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
     }
     catch (const std::exception& error)

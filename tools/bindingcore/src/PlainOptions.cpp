@@ -4,6 +4,8 @@
 #include "ExplainedError.h"
 #include "ValueRules.h"
 
+#include "ScriptTypeError.h"
+
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
@@ -53,10 +55,10 @@ std::wstring OptionNames(const PropertyManager& properties)
 std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
                                               const ScriptValueReader& object)
 {
-    // A fresh command, not createOptions: running its companion would take an App.expectFailure
-    // announcement that is meant for the call.
+    // Made without running the options companion, whose run would consume an announced expected
+    // failure that belongs to the call.
     std::shared_ptr<WeakValue> options =
-        ::CreateWeakValue(QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName));
+        CreateWeakValue(QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName));
     PropertyManager& properties = CommandOf(*options)->GetReflectionInfo().GetProperties();
     object.VisitProperties(
         [&](const std::wstring& key, const ScriptValueReader& value)
@@ -82,6 +84,25 @@ std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
             }
         });
     return options;
+}
+
+void PlainOptions::CheckOutputs(const BoundExtension& extension, const WeakValue& options,
+                                const ScriptArguments& arguments)
+{
+    const PropertyManager& properties = CommandOf(options)->GetReflectionInfo().GetProperties();
+    for (auto property = properties.Begin(); property != properties.End(); ++property)
+    {
+        if (property->second.IsOptional() && property->second.IsOutOrInOut())
+        {
+            const std::wstring key = WidenBytes(property->first);
+            if (!arguments.AcceptsWriteBack(key))
+            {
+                throw ExplainedError(L"The object passed as options to " + extension.fullName +
+                                         L" cannot take its output " + key + L".",
+                                     std::wstring(), true);
+            }
+        }
+    }
 }
 
 void PlainOptions::CopyBack(const WeakValue& options, ScriptArguments& arguments)

@@ -24,6 +24,8 @@ struct CommandLine
     std::string wikiDirectory;          ///< --wiki DIR, empty when not asked for
     std::string dtsFile;                ///< --dts FILE, empty when not asked for
     std::string journalFile;            ///< --journal FILE, empty when not asked for
+    std::string timeout;                ///< --timeout SECONDS as written, empty when not asked for
+    double timeoutSeconds = 0;          ///< its value, positive
     std::vector<ScriptSource> scripts;  ///< in the order given
 
     /// Throws std::invalid_argument with a message for the user when the arguments make no sense.

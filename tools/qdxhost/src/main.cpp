@@ -5,6 +5,7 @@
 #include "Journal.h"
 #include "Lint.h"
 #include "ScriptText.h"
+#include "TimeLimit.h"
 
 #include "ExtensionByName.h"
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -102,11 +104,16 @@ int Run(const CommandLine& line)
     {
         Journal::Start(line.journalFile, host.Binding(), host.Namespace());
     }
+    std::optional<TimeLimit> limit;
+    if (line.timeoutSeconds > 0)
+    {
+        limit.emplace(line.timeoutSeconds, line.timeout);
+    }
     for (const ScriptSource& source : line.scripts)
     {
         if (!host.Run(source))
         {
-            return 1;
+            return TimeLimit::Over() ? TimeLimit::ExitStatus : 1;
         }
     }
     return status;
