@@ -7,6 +7,7 @@
 #include "NodeApi.h"
 
 #include "Declarations.h"
+#include "Journal.h"
 #include "Lint.h"
 #include "SourceEncoding.h"
 
@@ -159,6 +160,29 @@ napi_value WriteLint(napi_env env, napi_callback_info /*info*/)
                    });
 }
 
+napi_value JournalStart(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       AddonInstance& instance = AddonInstance::Of(env);
+                       QDXHost::Journal::Start(QDXHostKit::Utf8FromWide(ReadString(env, call.Argument(0))),
+                                               instance.Engine(), instance.Session().Namespace());
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
+napi_value JournalStop(napi_env env, napi_callback_info /*info*/)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       QDXHost::Journal::Stop();
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
 void Export(napi_env env, napi_value exports, const char* name, napi_callback callback)
 {
     SetProperty(env, exports, name, MakeFunction(env, name, callback));
@@ -177,6 +201,8 @@ void AddonExports::Define(napi_env env, napi_value exports)
     Export(env, exports, "lint", &WriteLint);
     Export(env, exports, "sourceProblem", &SourceProblem);
     Export(env, exports, "systemErrorText", &SystemErrorText);
+    Export(env, exports, "journalStart", &JournalStart);
+    Export(env, exports, "journalStop", &JournalStop);
 }
 
 } // namespace QDXNode

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Declarations.h"
 #include "Host.h"
+#include "Journal.h"
 #include "Lint.h"
 #include "ScriptText.h"
 #include "TimeLimit.h"
@@ -94,6 +95,15 @@ int Run(const CommandLine& line)
         status = lint.Findings().empty() ? status : 1;
     }
     std::cout.flush();
+    // Only the scripts' calls are journalled; the journal is complete when the run ends, however it ends.
+    struct JournalScope
+    {
+        ~JournalScope() { Journal::Stop(); }
+    } journalScope;
+    if (!line.journalFile.empty())
+    {
+        Journal::Start(line.journalFile, host.Binding(), host.Namespace());
+    }
     std::optional<TimeLimit> limit;
     if (line.timeoutSeconds > 0)
     {
