@@ -1,0 +1,220 @@
+// ValueTypeDefinition_QDX.h - The strong type of a C++ struct or class, declared in one statement.
+#pragma once
+
+#include "DumpData_QDX.h"
+#include "StrongTypeMethod_QDX.h"
+#include "StrongTypeOf_QDX.h"
+#include "StrongTypeProperty_QDX.h"
+#include "StrongTypeSingleton_QDX.h"
+#include "WeakValue_QDX.h"
+#include "detail/ValueTypeMembers_QDX.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace QDXCommandsNamespace
+{
+
+template <class T> class DefinedStrongType;
+
+/// What QDX_VALUE_TYPE says of a value type T: its strong type's name and text, its properties in
+/// order, its methods, and whether the script's undefined value makes a T. Each member names its
+/// accessors as template arguments, as the RegisterMember forms of a command do:
+///
+///     .ReadOnly<&Bed::name>("name", L"The bed's name.")             // a data member
+///     .ReadWrite<&Bed::plants>("plants", L"How many plants grow.")  // written back too
+///     .ReadOnly<&Bed::Area>("area", L"The area in square metres.")  // a const member function
+///     .ReadWrite<&Bed::Depth, &Bed::SetDepth>("depth", L"...")      // a getter and a setter
+///     .Method<&Bed::Weed>("weed", L"Weeds the bed.")                // runs on a copy of the value
+///     .FromUndefined()                                              // undefined makes a T()
+template <class T> class ValueTypeDefinition
+{
+public:
+    /// A member as the strong type registers it: a property, or a method when the property is empty.
+    struct BuiltMember
+    {
+        StrongTypePropertyBase property;
+        StrongTypeMethod method;
+    };
+    struct Member
+    {
+        std::string name;
+        std::wstring description;
+        BuiltMember (*build)(const Member& member, const std::string& typeName);
+        /// Null for a method.
+        void (*dumpInto)(DumpData& data, const std::string& name, const T& value);
+    };
+
+    ValueTypeDefinition(std::string name, std::wstring description)
+        : _name(std::move(name)), _description(std::move(description))
+    {
+    }
+
+    template <auto Getter> ValueTypeDefinition& ReadOnly(std::string name, std::wstring description)
+    {
+        return AddProperty<Getter, nullptr>(std::move(name), std::move(description));
+    }
+    /// Setter defaults to the data member that Getter names.
+    template <auto Getter, auto Setter = Getter>
+    ValueTypeDefinition& ReadWrite(std::string name, std::wstring description)
+    {
+        return AddProperty<Getter, Setter>(std::move(name), std::move(description));
+    }
+    /// A method of the strong type: StrongTypeBase::RunMethod calls it on a copy of the value.
+    template <auto Function> ValueTypeDefinition& Method(std::string name, std::wstring description)
+    {
+        _members.push_back(Member{std::move(name), std::move(description), &BuildMethod<Function>, nullptr});
+        return *this;
+    }
+    /// Lets the script's undefined value stand for a default-constructed T; without it a command that
+    /// takes a T refuses undefined.
+    ValueTypeDefinition& FromUndefined()
+    {
+        _acceptsUndefined = true;
+        return *this;
+    }
+
+    const std::string& GetName() const { return _name; }
+    const std::wstring& GetDescription() const { return _description; }
+    const std::vector<Member>& GetMembers() const { return _members; }
+    bool AcceptsUndefined() const { return _acceptsUndefined; }
+
+private:
+    template <auto Getter, auto Setter>
+    ValueTypeDefinition& AddProperty(std::string name, std::wstring description)
+    {
+        _members.push_back(Member{std::move(name), std::move(description), &BuildProperty<Getter, Setter>,
+                                  &Detail::DumpProperty<T, Getter, Setter>});
+        return *this;
+    }
+    template <auto Getter, auto Setter>
+    static BuiltMember BuildProperty(const Member& member, const std::string& typeName)
+    {
+        return BuiltMember{StrongTypePropertyBase(new Detail::ValueProperty<T, Getter, Setter>(
+                               member.name, member.description, typeName)),
+                           StrongTypeMethod()};
+    }
+    template <auto Function>
+    static BuiltMember BuildMethod(const Member& member, const std::string& /*typeName*/)
+    {
+        return BuiltMember{StrongTypePropertyBase(), StrongTypeMethod(member.name, member.description,
+                                                                      reinterpret_cast<QDXFunctionPointer>(
+                                                                          &Detail::CallMethod<T, Function>))};
+    }
+
+    std::string _name;
+    std::wstring _description;
+    std::vector<Member> _members;
+    bool _acceptsUndefined = false;
+};
+
+/// The strong type that QDX_VALUE_TYPE(T, ...) defines: one shared instance, made on the first
+/// GetInstance() from the definition, with the definition's members, a dump of its properties in
+/// their order, and values that travel to the script by pointer.
+template <class T> class DefinedStrongType final : public StrongTypeSingleton<DefinedStrongType<T>, T>
+{
+    using Singleton = StrongTypeSingleton<DefinedStrongType<T>, T>;
+
+public:
+    static constexpr bool IsESPrimitiveType = false;
+    static constexpr const char* ClassWord = "Defined";
+    static constexpr bool CreatesPlainWeakValues = true;
+
+private:
+    friend Singleton;
+
+    using BuiltMember = typename ValueTypeDefinition<T>::BuiltMember;
+
+    DefinedStrongType() : DefinedStrongType(BuildMembers()) {}
+    // The members are built first, so that a bad name fails before the type enters the registry.
+    explicit DefinedStrongType(const std::vector<BuiltMember>& members)
+        : Singleton(_definition.GetName(), _definition.GetDescription())
+    {
+        for (const BuiltMember& member : members)
+        {
+            if (member.method.GetName().empty())
+            {
+                this->Register(member.property);
+            }
+            else
+            {
+                this->Register(member.method);
+            }
+        }
+    }
+    static std::vector<BuiltMember> BuildMembers()
+    {
+        std::vector<BuiltMember> members;
+        for (const auto& member : _definition.GetMembers())
+        {
+            members.push_back(member.build(member, _definition.GetName()));
+        }
+        return members;
+    }
+    bool GetFromUndefinedImpl(T& value) const override
+    {
+        if (!_definition.AcceptsUndefined())
+        {
+            return false;
+        }
+        value = T();
+        return true;
+    }
+    DumpData GetDumpDataImpl(const T& value) const override
+    {
+        DumpData data;
+        for (const auto& member : _definition.GetMembers())
+        {
+            if (member.dumpInto != nullptr)
+            {
+                member.dumpInto(data, member.name, value);
+            }
+        }
+        return data;
+    }
+
+    /// Defined by QDX_VALUE_TYPE.
+    static const ValueTypeDefinition<T> _definition;
+    static std::shared_ptr<DefinedStrongType> _instance;
+};
+
+template <class T> std::shared_ptr<DefinedStrongType<T>> DefinedStrongType<T>::_instance;
+
+} // namespace QDXCommandsNamespace
+
+/// Declares the strong type of the struct or class T, at global scope in a header, followed by the
+/// members of its definition and a semicolon:
+///
+///     struct Bed { std::wstring name; int plants = 0; };
+///     QDX_VALUE_TYPE(Bed, "GardenBed", L"A garden bed.")
+///         .ReadOnly<&Bed::name>("name", L"The bed's name.")
+///         .ReadWrite<&Bed::plants>("plants", L"How many plants grow in it.");
+///
+/// It maps T to QDXCommandsNamespace::DefinedStrongType<T> for the RegisterMember forms, and adds the
+/// free CreateWeakValue, Extract and GetInstance overloads of T. The strong type is made on its first
+/// use, after the libraries are loaded; module.Register(DefinedStrongType<T>::GetInstance()) lists it
+/// with its module, which the host's --lint asks of every type that a command takes or returns.
+#define QDX_VALUE_TYPE(T, name, description)                                                                 \
+    template <> struct QDXCommandsNamespace::StrongTypeOf<T>                                                 \
+    {                                                                                                        \
+        using type = QDXCommandsNamespace::DefinedStrongType<T>;                                             \
+    };                                                                                                       \
+    inline std::shared_ptr<WeakValue> CreateWeakValue(const T& value)                                        \
+    {                                                                                                        \
+        return QDXCommandsNamespace::DefinedStrongType<T>::CreateWeakValue(value);                           \
+    }                                                                                                        \
+    inline bool Extract(const WeakValue& weakValue, T& value)                                                \
+    {                                                                                                        \
+        return QDXCommandsNamespace::DefinedStrongType<T>::Extract(weakValue, value);                        \
+    }                                                                                                        \
+    inline const QDXCommandsNamespace::DefinedStrongType<T>& GetInstance(const T&)                           \
+    {                                                                                                        \
+        return QDXCommandsNamespace::DefinedStrongType<T>::GetInstance();                                    \
+    }                                                                                                        \
+    template <>                                                                                              \
+    inline const QDXCommandsNamespace::ValueTypeDefinition<T>                                                \
+        QDXCommandsNamespace::DefinedStrongType<T>::_definition =                                            \
+            QDXCommandsNamespace::ValueTypeDefinition<T>(name, description)

@@ -1,0 +1,10 @@
+// ValueTypeSupport_QDX.cpp - Compiled helpers behind the value type definitions: their messages.
+#include "detail/ValueTypeSupport_QDX.h"
+
+#include <stdexcept>
+
+void QDXCommandsNamespace::Detail::ThrowReadOnlyProperty(const std::string& propertyName,
+                                                         const std::string& typeName)
+{
+    throw std::logic_error("The property " + propertyName + " of " + typeName + " is read-only.");
+}
