@@ -265,7 +265,7 @@ TEST(ValueTypeDefinition, MethodsRunOnTheValue)
 {
     Garden::Bed bed = SomeBed();
     const int before = Garden::Bed::weedings;
-    StrongTypeBase::RunMethod(&bed, "TestBed", "weed", {});
+    StrongTypeBase::RunMethod(&bed, BedType::GetName(), "weed", {});
     EXPECT_EQ(Garden::Bed::weedings, before + 1);
 }
 

@@ -471,8 +471,11 @@ std::string Writer::Write()
                      ++property)
                 {
                     Add(lines, DocComment().Text(property->second.GetDescription()), "    ");
-                    lines.push_back("    " + property->first + ": " + Type(property->second.GetTypeName()) +
-                                    ";");
+                    // A property that exports a getter but no setter is read-only.
+                    const bool readOnly = property->second.GetGetterFunctionPointer() != nullptr &&
+                                          property->second.GetSetterFunctionPointer() == nullptr;
+                    lines.push_back("    " + std::string(readOnly ? "readonly " : "") + property->first +
+                                    ": " + Type(property->second.GetTypeName()) + ";");
                 }
             }
             lines.push_back("    readonly [qdxType]: \"" + typeName + "\";");
