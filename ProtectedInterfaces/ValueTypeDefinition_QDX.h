@@ -1,7 +1,9 @@
 // ValueTypeDefinition_QDX.h - The strong type of a C++ struct or class, declared in one statement.
 #pragma once
 
+#include "CommandBase_QDX.h"
 #include "DumpData_QDX.h"
+#include "ReflectionInfo_QDX.h"
 #include "StrongTypeMethod_QDX.h"
 #include "StrongTypeOf_QDX.h"
 #include "StrongTypeProperty_QDX.h"
@@ -10,8 +12,10 @@
 #include "detail/ValueTypeMembers_QDX.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,6 +23,7 @@ namespace QDXCommandsNamespace
 {
 
 template <class T> class DefinedStrongType;
+template <class T> class ValueMaker;
 
 /// What QDX_VALUE_TYPE says of a value type T: its strong type's name and text, its properties in
 /// order, its methods, and whether the script's undefined value makes a T. Each member names its
@@ -30,6 +35,7 @@ template <class T> class DefinedStrongType;
 ///     .ReadWrite<&Bed::Depth, &Bed::SetDepth>("depth", L"...")      // a getter and a setter
 ///     .Method<&Bed::Weed>("weed", L"Weeds the bed.")                // runs on a copy of the value
 ///     .FromUndefined()                                              // undefined makes a T()
+///     .Maker("bed", L"Makes a bed.")                                // the command ValueMaker<Bed>
 template <class T> class ValueTypeDefinition
 {
 public:
@@ -46,6 +52,8 @@ public:
         BuiltMember (*build)(const Member& member, const std::string& typeName);
         /// Null for a method.
         void (*dumpInto)(DumpData& data, const std::string& name, const T& value);
+        /// Null for a member that the maker cannot set.
+        void (*addArgument)(ValueMaker<T>& maker, const Member& member);
     };
 
     ValueTypeDefinition(std::string name, std::wstring description)
@@ -66,7 +74,8 @@ public:
     /// A method of the strong type: StrongTypeBase::RunMethod calls it on a copy of the value.
     template <auto Function> ValueTypeDefinition& Method(std::string name, std::wstring description)
     {
-        _members.push_back(Member{std::move(name), std::move(description), &BuildMethod<Function>, nullptr});
+        _members.push_back(
+            Member{std::move(name), std::move(description), &BuildMethod<Function>, nullptr, nullptr});
         return *this;
     }
     /// Lets the script's undefined value stand for a default-constructed T; without it a command that
@@ -76,19 +85,48 @@ public:
         _acceptsUndefined = true;
         return *this;
     }
+    /// Names the command ValueMaker<T>, which takes the properties that it can set (data members and
+    /// those with a setter) in their order and returns the new value.
+    ValueTypeDefinition& Maker(std::string name, std::wstring description)
+    {
+        _makerName = std::move(name);
+        _makerDescription = std::move(description);
+        return *this;
+    }
 
     const std::string& GetName() const { return _name; }
     const std::wstring& GetDescription() const { return _description; }
     const std::vector<Member>& GetMembers() const { return _members; }
     bool AcceptsUndefined() const { return _acceptsUndefined; }
+    const std::string& GetMakerName() const { return _makerName; }
+    const std::wstring& GetMakerDescription() const { return _makerDescription; }
 
 private:
     template <auto Getter, auto Setter>
     ValueTypeDefinition& AddProperty(std::string name, std::wstring description)
     {
+        constexpr bool makerSets = std::is_member_object_pointer<decltype(Getter)>::value ||
+                                   Detail::ValueAccess<T, Getter, Setter>::isWritable;
+        void (*addArgument)(ValueMaker<T>&, const Member&) = nullptr;
+        if constexpr (makerSets)
+        {
+            addArgument = &ValueMaker<T>::template AddArgument<Getter, MakerWriter<Getter, Setter>()>;
+        }
         _members.push_back(Member{std::move(name), std::move(description), &BuildProperty<Getter, Setter>,
-                                  &Detail::DumpProperty<T, Getter, Setter>});
+                                  &Detail::DumpProperty<T, Getter, Setter>, addArgument});
         return *this;
+    }
+    // The maker writes a read-only data member too.
+    template <auto Getter, auto Setter> static constexpr auto MakerWriter()
+    {
+        if constexpr (std::is_member_object_pointer<decltype(Getter)>::value)
+        {
+            return Getter;
+        }
+        else
+        {
+            return Setter;
+        }
     }
     template <auto Getter, auto Setter>
     static BuiltMember BuildProperty(const Member& member, const std::string& typeName)
@@ -109,6 +147,8 @@ private:
     std::wstring _description;
     std::vector<Member> _members;
     bool _acceptsUndefined = false;
+    std::string _makerName;
+    std::wstring _makerDescription;
 };
 
 /// The strong type that QDX_VALUE_TYPE(T, ...) defines: one shared instance, made on the first
@@ -122,6 +162,8 @@ public:
     static constexpr bool IsESPrimitiveType = false;
     static constexpr const char* ClassWord = "Defined";
     static constexpr bool CreatesPlainWeakValues = true;
+
+    static const ValueTypeDefinition<T>& GetDefinition() { return _definition; }
 
 private:
     friend Singleton;
@@ -182,6 +224,71 @@ private:
 };
 
 template <class T> std::shared_ptr<DefinedStrongType<T>> DefinedStrongType<T>::_instance;
+
+/// The command that the definition's Maker names: Garden.bed('Roses', 3) sets each property it takes
+/// on a default-constructed T and returns it. Registered as
+/// module.Register(ValueMaker<Bed>(), &ValueMaker<Bed>::Create).
+template <class T> class ValueMaker final : public CommandBase
+{
+    using Member = typename ValueTypeDefinition<T>::Member;
+
+public:
+    ValueMaker()
+    {
+        const ValueTypeDefinition<T>& definition = DefinedStrongType<T>::GetDefinition();
+        if (definition.GetMakerName().empty())
+        {
+            Detail::ThrowNoMaker(definition.GetName());
+        }
+        RegisterCommandInfo(definition.GetMakerName(), definition.GetMakerDescription());
+        ArgumentList signature;
+        for (const Member& member : definition.GetMembers())
+        {
+            if (member.addArgument != nullptr)
+            {
+                member.addArgument(*this, member);
+                signature.AddArgument(member.name);
+            }
+        }
+        RegisterReturnValue<T, DefinedStrongType<T>>(definition.GetDescription(), EMPTY_DETAILED_DESCRIPTION,
+                                                     &SetValue, &GetValue, nullptr, nullptr);
+        RegisterArgList(std::move(signature), nullptr);
+    }
+
+    static std::shared_ptr<CommandBase> Create() { return std::make_shared<ValueMaker>(); }
+
+    template <auto Getter, auto Writer> static void AddArgument(ValueMaker& maker, const Member& member)
+    {
+        using Value = typename Detail::ValueAccess<T, Getter, Writer>::Value;
+        maker.template RegisterProperty<Value, DeducedStrongTypeT<Value>>(
+            member.name, member.description, EMPTY_DETAILED_DESCRIPTION, In, Required,
+            &SetArgument<Getter, Writer>, &GetArgument<Getter, Writer>, nullptr, nullptr);
+    }
+
+private:
+    template <auto Getter, auto Writer>
+    static void SetArgument(CommandBase* maker,
+                            const typename Detail::ValueAccess<T, Getter, Writer>::Value& value)
+    {
+        Detail::ValueAccess<T, Getter, Writer>::Write(static_cast<ValueMaker*>(maker)->_value, value);
+    }
+    template <auto Getter, auto Writer>
+    static typename Detail::ValueAccess<T, Getter, Writer>::Value GetArgument(const CommandBase* maker)
+    {
+        return Detail::ValueAccess<T, Getter, Writer>::Read(static_cast<const ValueMaker*>(maker)->_value);
+    }
+    static void SetValue(CommandBase* maker, const T& value)
+    {
+        static_cast<ValueMaker*>(maker)->_value = value;
+    }
+    static T GetValue(const CommandBase* maker) { return static_cast<const ValueMaker*>(maker)->_value; }
+
+    // The arguments were set on the value itself.
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(ValueMaker); }
+
+    T _value;
+};
 
 } // namespace QDXCommandsNamespace
 

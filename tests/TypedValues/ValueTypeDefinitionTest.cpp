@@ -1,9 +1,11 @@
 // ValueTypeDefinitionTest.cpp - Strong types declared in one statement: properties, dump, undefined, methods.
 #include "NullableTypes_QDX.h"
+#include "ReflectionInfo_QDX.h"
 #include "ValueTypeDefinition_QDX.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,7 +67,8 @@ QDX_VALUE_TYPE(Garden::Bed, "TestBed", L"A garden bed.")
     .ReadOnly<&Garden::Bed::Area>("area", L"The area.")
     .ReadWrite<&Garden::Bed::Width, &Garden::Bed::SetWidth>("width", L"The width.")
     .ReadOnly<&Garden::IsCrowded>("crowded", L"Whether it holds more than ten plants.")
-    .Method<&Garden::Bed::Weed>("weed", L"Weeds the bed.");
+    .Method<&Garden::Bed::Weed>("weed", L"Weeds the bed.")
+    .Maker("bed", L"Makes a bed.");
 
 QDX_VALUE_TYPE(Garden::Path, "TestPath", L"A path between beds.")
     .ReadWrite<&Garden::Path::length>("length", L"Its length.")
@@ -284,6 +287,44 @@ TEST(ValueTypeDefinition, ABadMemberNameFailsWhenTheTypeIsFirstUsed)
                   "special characters:  ~`!@#$%^&*()-+=[{]};:'\",<.>/?\n");
     }
     EXPECT_EQ(StrongTypeBase::GetInstanceFromName("TestMisnamed"), nullptr);
+}
+
+TEST(ValueTypeDefinition, TheMakerTakesThePropertiesItCanSetInTheirOrder)
+{
+    QDXCommandsNamespace::ValueMaker<Garden::Bed> maker;
+    EXPECT_EQ(maker.GetName(), "bed");
+    const ReflectionInfo& info = maker.GetReflectionInfo();
+    ASSERT_EQ(std::distance(info.BeginArgLists(), info.EndArgLists()), 1);
+    EXPECT_EQ(std::vector<std::string>(info.BeginArgLists()->Begin(), info.BeginArgLists()->End()),
+              (std::vector<std::string>{"name", "plants", "soil", "row", "width"}));
+    EXPECT_EQ(info.GetReturnValueTypeName(), "TestBed");
+
+    Garden::Soil soil;
+    soil.ph = 5.0;
+    maker.InitializeFrom({WStringType::CreateWeakValue(L"Herbs"), IntType::CreateWeakValue(4),
+                          CreateWeakValue(soil), WeakValue::CreateNullWeakValue(),
+                          QDXCommandsNamespace::DoubleType::CreateWeakValue(2.0)});
+    Garden::Bed made;
+    ASSERT_TRUE(Extract(*maker.GetWeakReturnValue(), made));
+    EXPECT_EQ(made.name, L"Herbs");
+    EXPECT_EQ(made.plants, 4);
+    EXPECT_EQ(made.soil.ph, 5.0);
+    EXPECT_FALSE(made.row.HasValue());
+    EXPECT_EQ(made.Width(), 2.0);
+}
+
+TEST(ValueTypeDefinition, AMakerNeedsItsNameInTheDefinition)
+{
+    try
+    {
+        QDXCommandsNamespace::ValueMaker<Garden::Path> maker;
+        ADD_FAILURE() << "a maker without a name was made";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_EQ(std::string(error.what()),
+                  "The value type TestPath names no maker; add .Maker(name, description) to its definition.");
+    }
 }
 
 } // namespace

@@ -8,3 +8,9 @@ void QDXCommandsNamespace::Detail::ThrowReadOnlyProperty(const std::string& prop
 {
     throw std::logic_error("The property " + propertyName + " of " + typeName + " is read-only.");
 }
+
+void QDXCommandsNamespace::Detail::ThrowNoMaker(const std::string& typeName)
+{
+    throw std::logic_error("The value type " + typeName +
+                           " names no maker; add .Maker(name, description) to its definition.");
+}

@@ -188,8 +188,8 @@ declare global {
         /**
          * Makes a bed.
          * @param name The bed's name.
-         * @param plants How many plants it holds.
-         * @returns The new bed.
+         * @param plants How many plants grow in it.
+         * @returns A garden bed.
          */
         function bed(name: string, plants: number): QDX.GardenBed;
         /**
