@@ -2,6 +2,7 @@
 #include "Declarations.h"
 
 #include "DocComment.h"
+#include "TypeTexts.h"
 #include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
@@ -471,11 +472,8 @@ std::string Writer::Write()
                      ++property)
                 {
                     Add(lines, DocComment().Text(property->second.GetDescription()), "    ");
-                    // A property that exports a getter but no setter is read-only.
-                    const bool readOnly = property->second.GetGetterFunctionPointer() != nullptr &&
-                                          property->second.GetSetterFunctionPointer() == nullptr;
-                    lines.push_back("    " + std::string(readOnly ? "readonly " : "") + property->first +
-                                    ": " + Type(property->second.GetTypeName()) + ";");
+                    lines.push_back("    " + std::string(IsReadOnly(property->second) ? "readonly " : "") +
+                                    property->first + ": " + Type(property->second.GetTypeName()) + ";");
                 }
             }
             lines.push_back("    readonly [qdxType]: \"" + typeName + "\";");

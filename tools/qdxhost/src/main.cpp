@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "Lint.h"
 #include "ScriptText.h"
+#include "TypeTexts.h"
 
 #include "ExtensionByName.h"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 
 namespace
@@ -34,10 +36,32 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
     return true;
 }
 
+// The strong types that the modules register, each under the name of its texts.
+std::map<std::wstring, const QDXCommandsNamespace::StrongTypeBase*> RegisteredTypes(const Host& host)
+{
+    std::map<std::wstring, const QDXCommandsNamespace::StrongTypeBase*> types;
+    for (const QDXStrongModule* module : host.Modules())
+    {
+        for (auto type = module->TypesBegin(); type != module->TypesEnd(); ++type)
+        {
+            types.emplace(TypeTextName(*type->second), type->second);
+        }
+    }
+    return types;
+}
+
 bool WriteWiki(const Host& host, const std::string& directory)
 {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
+    for (const auto& [name, type] : RegisteredTypes(host))
+    {
+        if (!WriteFile(std::filesystem::path(directory) / (Utf8FromWide(name) + ".wiki"),
+                       Utf8FromWide(TypeWikiPage(*type))))
+        {
+            return false;
+        }
+    }
     for (const auto& extension : host.Namespace().Extensions())
     {
         if (extension->isOptionsConstructor)
@@ -65,6 +89,12 @@ int Run(const CommandLine& line)
     for (const std::string& name : line.helpTexts)
     {
         const std::wstring wideName = WideFromUtf8(name);
+        const auto types = RegisteredTypes(host);
+        if (const auto type = types.find(wideName); type != types.end())
+        {
+            std::cout << Utf8FromWide(TypeHelpText(*type->second));
+            continue;
+        }
         const std::string text = Utf8FromWide(QDXStrongModule::FindExtensionHelpString(wideName));
         if (host.Namespace().Find(wideName) == nullptr)
         {
