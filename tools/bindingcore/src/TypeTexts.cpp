@@ -2,6 +2,7 @@
 #include "TypeTexts.h"
 
 #include "ByteWidening_QDX.h"
+#include "QDXStrongModule_QDX.h"
 #include "StrongTypeBase_QDX.h"
 #include "StrongTypeProperty_QDX.h"
 
@@ -74,6 +75,20 @@ std::wstring TypeWikiPage(const StrongTypeBase& type)
            L"!! width=\"150pt\" | Property !! width=\"150pt\" | Type !! width=\"100pt\" | Access !! "
            L"Description\n" +
            rows + L"|}\n";
+}
+
+std::map<std::wstring, const StrongTypeBase*>
+RegisteredTypes(const std::vector<const QDXStrongModule*>& modules)
+{
+    std::map<std::wstring, const StrongTypeBase*> types;
+    for (const QDXStrongModule* module : modules)
+    {
+        for (auto type = module->TypesBegin(); type != module->TypesEnd(); ++type)
+        {
+            types.emplace(TypeTextName(*type->second), type->second);
+        }
+    }
+    return types;
 }
 
 } // namespace QDXHost

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <stdexcept>
 
 namespace
@@ -36,25 +35,11 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
     return true;
 }
 
-// The strong types that the modules register, each under the name of its texts.
-std::map<std::wstring, const QDXCommandsNamespace::StrongTypeBase*> RegisteredTypes(const Host& host)
-{
-    std::map<std::wstring, const QDXCommandsNamespace::StrongTypeBase*> types;
-    for (const QDXStrongModule* module : host.Modules())
-    {
-        for (auto type = module->TypesBegin(); type != module->TypesEnd(); ++type)
-        {
-            types.emplace(TypeTextName(*type->second), type->second);
-        }
-    }
-    return types;
-}
-
 bool WriteWiki(const Host& host, const std::string& directory)
 {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
-    for (const auto& [name, type] : RegisteredTypes(host))
+    for (const auto& [name, type] : RegisteredTypes(host.Modules()))
     {
         if (!WriteFile(std::filesystem::path(directory) / (Utf8FromWide(name) + ".wiki"),
                        Utf8FromWide(TypeWikiPage(*type))))
@@ -89,7 +74,7 @@ int Run(const CommandLine& line)
     for (const std::string& name : line.helpTexts)
     {
         const std::wstring wideName = WideFromUtf8(name);
-        const auto types = RegisteredTypes(host);
+        const auto types = RegisteredTypes(host.Modules());
         if (const auto type = types.find(wideName); type != types.end())
         {
             std::cout << Utf8FromWide(TypeHelpText(*type->second));
