@@ -36,6 +36,7 @@ const cases = [
     { name: 'list', tree: 'fixture', arguments: ['--list'], stdout: 'fixture-list.stdout' },
     { name: 'lint', tree: 'fixture', arguments: ['--lint'], status: 1, stdout: 'fixture-lint.stdout' },
     { name: 'shapes', tree: 'shapes', arguments: ['assert.js', 'shapes.js'] },
+    { name: 'boundary', tree: 'shapes', arguments: ['assert.js', 'boundary.js'] },
     { name: 'shapes-positive', tree: 'shapes', arguments: ['assert.js', 'shapes-positive.ts'] },
     { name: 'shapes-wrong-key', tree: 'shapes', arguments: ['shapes-wrong-key.ts'], status: 1,
       stderr: 'shapes-wrong-key.stderr' },

@@ -4,6 +4,7 @@
 #include "Host.h"
 #include "Lint.h"
 #include "ScriptText.h"
+#include "TimeLimit.h"
 #include "TypeTexts.h"
 
 #include "ExtensionByName.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -107,11 +109,16 @@ int Run(const CommandLine& line)
         status = lint.Findings().empty() ? status : 1;
     }
     std::cout.flush();
+    std::optional<TimeLimit> limit;
+    if (line.timeoutSeconds > 0)
+    {
+        limit.emplace(line.timeoutSeconds, line.timeout);
+    }
     for (const ScriptSource& source : line.scripts)
     {
         if (!host.Run(source))
         {
-            return 1;
+            return TimeLimit::Over() ? TimeLimit::ExitStatus : 1;
         }
     }
     return status;
