@@ -9,6 +9,7 @@
 #include "StrongTypeProperty_QDX.h"
 #include "StrongTypeSingleton_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/StrongTypeMemberSet_QDX.h"
 #include "detail/ValueTypeMembers_QDX.h"
 
 #include <cstddef>
@@ -171,30 +172,38 @@ private:
     using BuiltMember = typename ValueTypeDefinition<T>::BuiltMember;
 
     DefinedStrongType() : DefinedStrongType(BuildMembers()) {}
-    // The members are built first, so that a bad name fails before the type enters the registry.
+    // The members are built and checked first, so that a bad or doubled name fails before the type
+    // enters the registry.
     explicit DefinedStrongType(const std::vector<BuiltMember>& members)
         : Singleton(_definition.GetName(), _definition.GetDescription())
     {
         for (const BuiltMember& member : members)
         {
-            if (member.method.GetName().empty())
-            {
-                this->Register(member.property);
-            }
-            else
-            {
-                this->Register(member.method);
-            }
+            RegisterIn(static_cast<StrongStandardType<T>&>(*this), member);
         }
     }
     static std::vector<BuiltMember> BuildMembers()
     {
         std::vector<BuiltMember> members;
+        // A scratch set reports a name taken twice, with the type's own message, before registration.
+        StrongTypeMemberSet names;
         for (const auto& member : _definition.GetMembers())
         {
             members.push_back(member.build(member, _definition.GetName()));
+            RegisterIn(names, members.back());
         }
         return members;
+    }
+    template <class Members> static void RegisterIn(Members& set, const BuiltMember& member)
+    {
+        if (member.method.GetName().empty())
+        {
+            set.Register(member.property);
+        }
+        else
+        {
+            set.Register(member.method);
+        }
     }
     bool GetFromUndefinedImpl(T& value) const override
     {

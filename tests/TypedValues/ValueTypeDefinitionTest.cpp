@@ -55,6 +55,12 @@ struct Misnamed
     int size = 0;
 };
 
+struct Doubled
+{
+    int size = 0;
+    void Grow() {}
+};
+
 } // namespace Garden
 
 QDX_VALUE_TYPE(Garden::Soil, "TestSoil", L"The soil of a bed.").ReadOnly<&Garden::Soil::ph>("ph", L"Its pH.");
@@ -76,6 +82,10 @@ QDX_VALUE_TYPE(Garden::Path, "TestPath", L"A path between beds.")
 
 QDX_VALUE_TYPE(Garden::Misnamed, "TestMisnamed", L"A type with a bad property name.")
     .ReadOnly<&Garden::Misnamed::size>("the size", L"Its size.");
+
+QDX_VALUE_TYPE(Garden::Doubled, "TestDoubled", L"A type with a name used twice.")
+    .ReadOnly<&Garden::Doubled::size>("size", L"Its size.")
+    .Method<&Garden::Doubled::Grow>("size", L"Grows it.");
 
 namespace
 {
@@ -272,7 +282,7 @@ TEST(ValueTypeDefinition, MethodsRunOnTheValue)
     EXPECT_EQ(Garden::Bed::weedings, before + 1);
 }
 
-TEST(ValueTypeDefinition, ABadMemberNameFailsWhenTheTypeIsFirstUsed)
+TEST(ValueTypeDefinition, ABadOrDoubledMemberNameFailsBeforeTheTypeIsRegistered)
 {
     try
     {
@@ -287,6 +297,17 @@ TEST(ValueTypeDefinition, ABadMemberNameFailsWhenTheTypeIsFirstUsed)
                   "special characters:  ~`!@#$%^&*()-+=[{]};:'\",<.>/?\n");
     }
     EXPECT_EQ(StrongTypeBase::GetInstanceFromName("TestMisnamed"), nullptr);
+    try
+    {
+        DefinedStrongType<Garden::Doubled>::GetInstance();
+        ADD_FAILURE() << "the name was taken twice";
+    }
+    catch (const std::invalid_argument& error)
+    {
+        EXPECT_EQ(std::string(error.what()),
+                  "Attempt to register size as a method when there is a property with the same name.");
+    }
+    EXPECT_EQ(StrongTypeBase::GetInstanceFromName("TestDoubled"), nullptr);
 }
 
 TEST(ValueTypeDefinition, TheMakerTakesThePropertiesItCanSetInTheirOrder)
