@@ -24,7 +24,6 @@ namespace QDXCommandsNamespace
 {
 
 template <class T> class DefinedStrongType;
-template <class T> class ValueMaker;
 
 /// What QDX_VALUE_TYPE says of a value type T: its strong type's name and text, its properties in
 /// order, its methods, and whether the script's undefined value makes a T. Each member names its
@@ -40,23 +39,6 @@ template <class T> class ValueMaker;
 template <class T> class ValueTypeDefinition
 {
 public:
-    /// A member as the strong type registers it: a property, or a method when the property is empty.
-    struct BuiltMember
-    {
-        StrongTypePropertyBase property;
-        StrongTypeMethod method;
-    };
-    struct Member
-    {
-        std::string name;
-        std::wstring description;
-        BuiltMember (*build)(const Member& member, const std::string& typeName);
-        /// Null for a method.
-        void (*dumpInto)(DumpData& data, const std::string& name, const T& value);
-        /// Null for a member that the maker cannot set.
-        void (*addArgument)(ValueMaker<T>& maker, const Member& member);
-    };
-
     ValueTypeDefinition(std::string name, std::wstring description)
         : _name(std::move(name)), _description(std::move(description))
     {
@@ -97,12 +79,15 @@ public:
 
     const std::string& GetName() const { return _name; }
     const std::wstring& GetDescription() const { return _description; }
-    const std::vector<Member>& GetMembers() const { return _members; }
+    const std::vector<Detail::ValueMember<T>>& GetMembers() const { return _members; }
     bool AcceptsUndefined() const { return _acceptsUndefined; }
     const std::string& GetMakerName() const { return _makerName; }
     const std::wstring& GetMakerDescription() const { return _makerDescription; }
 
 private:
+    using Member = Detail::ValueMember<T>;
+    using BuiltMember = Detail::BuiltValueMember;
+
     template <auto Getter, auto Setter>
     ValueTypeDefinition& AddProperty(std::string name, std::wstring description)
     {
@@ -134,14 +119,16 @@ private:
     {
         return BuiltMember{StrongTypePropertyBase(new Detail::ValueProperty<T, Getter, Setter>(
                                member.name, member.description, typeName)),
-                           StrongTypeMethod()};
+                           StrongTypeMethod(), false};
     }
     template <auto Function>
     static BuiltMember BuildMethod(const Member& member, const std::string& /*typeName*/)
     {
-        return BuiltMember{StrongTypePropertyBase(), StrongTypeMethod(member.name, member.description,
-                                                                      reinterpret_cast<QDXFunctionPointer>(
-                                                                          &Detail::CallMethod<T, Function>))};
+        return BuiltMember{
+            StrongTypePropertyBase(),
+            StrongTypeMethod(member.name, member.description,
+                             reinterpret_cast<QDXFunctionPointer>(&Detail::CallMethod<T, Function>)),
+            true};
     }
 
     std::string _name;
@@ -169,7 +156,7 @@ public:
 private:
     friend Singleton;
 
-    using BuiltMember = typename ValueTypeDefinition<T>::BuiltMember;
+    using BuiltMember = Detail::BuiltValueMember;
 
     DefinedStrongType() : DefinedStrongType(BuildMembers()) {}
     // The members are built and checked first, so that a bad or doubled name fails before the type
@@ -196,13 +183,13 @@ private:
     }
     template <class Members> static void RegisterIn(Members& set, const BuiltMember& member)
     {
-        if (member.method.GetName().empty())
+        if (member.isMethod)
         {
-            set.Register(member.property);
+            set.Register(member.method);
         }
         else
         {
-            set.Register(member.method);
+            set.Register(member.property);
         }
     }
     bool GetFromUndefinedImpl(T& value) const override
@@ -239,7 +226,7 @@ template <class T> std::shared_ptr<DefinedStrongType<T>> DefinedStrongType<T>::_
 /// module.Register(ValueMaker<Bed>(), &ValueMaker<Bed>::Create).
 template <class T> class ValueMaker final : public CommandBase
 {
-    using Member = typename ValueTypeDefinition<T>::Member;
+    using Member = Detail::ValueMember<T>;
 
 public:
     ValueMaker()

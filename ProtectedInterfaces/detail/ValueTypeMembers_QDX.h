@@ -5,6 +5,7 @@
 #include "../FunctionRecords_QDX.h"
 #include "../MemberAccessors_QDX.h"
 #include "../Nullable_QDX.h"
+#include "../StrongTypeMethod_QDX.h"
 #include "../StrongTypeOf_QDX.h"
 #include "../StrongTypeProperty_QDX.h"
 #include "../StrongTypeSingleton_QDX.h"
@@ -19,8 +20,31 @@
 
 namespace QDXCommandsNamespace
 {
+
+template <class T> class ValueMaker;
+
 namespace Detail
 {
+
+/// A member as the strong type registers it: a property or a method.
+struct BuiltValueMember
+{
+    StrongTypePropertyBase property;
+    StrongTypeMethod method;
+    bool isMethod = false;
+};
+
+/// A member as a value type definition keeps it until the strong type is made.
+template <class T> struct ValueMember
+{
+    std::string name;
+    std::wstring description;
+    BuiltValueMember (*build)(const ValueMember& member, const std::string& typeName);
+    /// Null for a method.
+    void (*dumpInto)(DumpData& data, const std::string& name, const T& value);
+    /// Null for a member that the maker cannot set.
+    void (*addArgument)(ValueMaker<T>& maker, const ValueMember& member);
+};
 
 template <class V> struct IsNullable : std::false_type
 {
