@@ -1,4 +1,4 @@
-// Lint.cpp - Signatures that one argument list fits together, and properties no script can reach.
+// Lint.cpp - Ambiguous signatures, properties no script can reach, and types no module registers.
 #include "Lint.h"
 
 #include "Utf8Text.h"
