@@ -98,7 +98,8 @@ public:
     }
 
 private:
-    static const T& Object(const T* object, const char* functionName)
+    // The script binding hands the value over unchecked; null is reported, never followed.
+    template <class Object> static Object& Checked(Object* object, const char* functionName)
     {
         if (object == nullptr)
         {
@@ -108,15 +109,15 @@ private:
     }
     static Value GetByValue(const T* object)
     {
-        return CallForScriptBinding([&] { return Access::Read(Object(object, "GetByValue")); });
+        return CallForScriptBinding([&] { return Access::Read(Checked(object, "GetByValue")); });
     }
     static Value* GetCopy(const T* object)
     {
-        return CallForScriptBinding([&] { return new Value(Access::Read(Object(object, "GetCopy"))); });
+        return CallForScriptBinding([&] { return new Value(Access::Read(Checked(object, "GetCopy"))); });
     }
     static void SetObject(T* object, const Value& value)
     {
-        CallForScriptBinding([&] { Access::Write(const_cast<T&>(Object(object, "SetObject")), value); });
+        CallForScriptBinding([&] { Access::Write(Checked(object, "SetObject"), value); });
     }
     static void SetByValue(T* object, Value value) { SetObject(object, value); }
 
