@@ -2,6 +2,7 @@
 #include "Declarations.h"
 
 #include "DocComment.h"
+#include "TypeTexts.h"
 #include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
@@ -478,8 +479,8 @@ std::string Writer::Write()
                      ++property)
                 {
                     Add(lines, DocComment().Text(property->second.GetDescription()), "    ");
-                    lines.push_back("    " + property->first + ": " + Type(property->second.GetTypeName()) +
-                                    ";");
+                    lines.push_back("    " + std::string(IsReadOnly(property->second) ? "readonly " : "") +
+                                    property->first + ": " + Type(property->second.GetTypeName()) + ";");
                 }
             }
             lines.push_back("    readonly [qdxType]: \"" + typeName + "\";");
