@@ -106,7 +106,10 @@ bool DefineOne(JSContext* context, JS::HandleObject global, const StrictObject& 
     {
         return ThrowError(context, "A strict object is missing.");
     }
-    JS::RootedObject target(context, &descriptor->value().toObject());
+    JS::RootedObject object(context, &descriptor->value().toObject());
+    // A module keeps its own object, so reading a command stays an ordinary, cached property read; the
+    // proxy is its prototype, which only the names it lacks reach.
+    JS::RootedObject target(context, record.isModule ? JS::GetRealmObjectPrototype(context) : object.get());
     JS::RootedObject handler(context, JS_NewPlainObject(context));
     if (handler == nullptr || !DefineTrap(context, handler, "get", &Get, 3, record))
     {
@@ -131,6 +134,10 @@ bool DefineOne(JSContext* context, JS::HandleObject global, const StrictObject& 
     if (!JS::Construct(context, constructor, JS::HandleValueArray(proxyArguments), &proxy))
     {
         return false;
+    }
+    if (record.isModule)
+    {
+        return JS_SetPrototype(context, object, proxy);
     }
     const unsigned attributes = JSPROP_ENUMERATE | (descriptor->writable() ? 0 : JSPROP_READONLY);
     return JS_DefinePropertyById(context, parent, key, proxy, attributes);

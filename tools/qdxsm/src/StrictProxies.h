@@ -12,8 +12,9 @@ namespace QDXSpiderMonkey
 {
 
 /// The traps are native, so that the error of reading an unknown name, made by the engine's own
-/// constructor, carries the file and line of the script that read it. Each trap points to its record,
-/// which the engine's binding keeps.
+/// constructor, carries the file and line of the script that read it. An enumeration is replaced by its
+/// proxy; a module gets the proxy as its prototype, so that its commands read at full speed. Each trap
+/// points to its record, which the engine's binding keeps.
 class StrictProxies
 {
 public:
