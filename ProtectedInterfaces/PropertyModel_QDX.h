@@ -9,6 +9,7 @@
 #include "detail/RegisteredText_QDX.h"
 #include "detail/SameName_QDX.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -38,6 +39,8 @@ struct PropertyAccessorSet
     QDXFunctionPointer objectGetter;
     /// Which registration form was used; it decides whether the exported pair is of the right kind.
     int form;
+    /// The size of the command class whose members the accessors reach; 0 when unknown.
+    std::size_t commandSize;
 };
 
 /// The arguments of one property registration. A registration that meets a shared model is compared
@@ -163,6 +166,8 @@ public:
         return _isESPrimitive ? _accessors.primitiveSetter : _accessors.objectSetter;
     }
     virtual bool IsESPrimitive() const { return _isESPrimitive; }
+    /// The size of the command class whose members the accessors reach; 0 when unknown.
+    std::size_t CommandSize() const { return _accessors.commandSize; }
     /// The handle a model was made from, when it was registered as a ready handle; else null.
     virtual const PropertyBase* ReadyHandle() const { return nullptr; }
 

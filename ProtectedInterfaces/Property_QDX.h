@@ -86,7 +86,7 @@ public:
                                   reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
                                   reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
                                   reinterpret_cast<QDXFunctionPointer>(objectSetter),
-                                  reinterpret_cast<QDXFunctionPointer>(objectGetter), 0},
+                                  reinterpret_cast<QDXFunctionPointer>(objectGetter), 0, 0},
               name, description, detailedDescription, inOut, requirement, isESPrimitive),
           ModelPropertyImpl(this->model, command)
     {

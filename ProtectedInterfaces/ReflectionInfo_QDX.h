@@ -276,7 +276,12 @@ private:
     void RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset);
-    void RegisterEnumeration(EnumInfo info, std::string propertyName);
+    /// The largest command size that the accessors of the properties know; 0 when none does.
+    std::size_t KnownCommandSize() const;
+    /// The signature the last call fitted; -1 before.
+    int MatchedSignature() const { return _matchedSignature; }
+    bool ReplayEnumerated(std::string_view propertyName, const QDXCommandsNamespace::Enumerated& values);
+    void RegisterEnumeration(EnumInfo info, std::string propertyName, bool checked = false);
     bool HasProperty(const std::string& name) const;
     /// The type name of a property, for the checks of enumerated values; "int" for a return value of
     /// that type.
@@ -319,6 +324,8 @@ private:
     /// argument could not be set after all.
     [[noreturn]] void ThrowNoSingleFit(int fits) const;
     [[noreturn]] static void ThrowUnextractable(const std::string& name);
+    /// Rejects a value of a checked enumeration's property that is none of its values.
+    void CheckEnumeratedValues(const CommandSchema& schema) const;
     [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.
@@ -345,6 +352,7 @@ private:
     mutable const SchemaStep* _end = nullptr;
     /// Set once the mutable properties were handed out: the handles are then what the record has.
     bool _detached = false;
+    int _matchedSignature = -1;
     CommandBase* _command;
     mutable std::shared_ptr<Handles> _handles;
 };
