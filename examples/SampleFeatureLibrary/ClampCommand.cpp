@@ -16,7 +16,7 @@ void Sample::ClampCommand::RegisterReflectionInfo()
     RegisterMember<&ClampCommand::_maximum>("maximum", L"The largest value allowed.", In, Required);
     RegisterReturnMember<&ClampCommand::_result>(L"The value, moved into the range when it lay outside.");
 
-    RegisterArgList(ArgumentList{"value", "minimum", "maximum"}, nullptr);
+    RegisterArgList({"value", "minimum", "maximum"});
 }
 
 void Sample::ClampCommand::RunImpl()
