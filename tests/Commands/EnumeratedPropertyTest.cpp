@@ -136,7 +136,7 @@ TEST(EnumeratedProperty, AValueOfNoneOfTheNamesFailsBeforeTheBody)
     QDXStrongModule module("Lengths", L"", "", &InitializeMeasures, nullptr);
     module.Initialize();
     const std::string unitMessage = "The value 7 of the property unit of measure is none of unitValues: "
-                                    "Millimetre = 0, Centimetre = 10, Metre = 1000.";
+                                    "Millimetre (0), Centimetre (10), Metre (1000).";
     struct Case
     {
         Arguments arguments;
@@ -151,7 +151,7 @@ TEST(EnumeratedProperty, AValueOfNoneOfTheNamesFailsBeforeTheBody)
         {{Int(2), Int(7)}, unitMessage, -1},
         {{Int(2), Int(1000)}, "", 0},
         {{Int(2), OptionsValue(options)},
-         "The value 5 of the property mode of measure is none of modeValues: Fast = 0, Exact = 1, Draft = 2.",
+         "The value 5 of the property mode of measure is none of modeValues: Fast (0), Exact (1), Draft (2).",
          -1},
         {{Int(2), Int(7)}, unitMessage, -1},
     };

@@ -961,8 +961,8 @@ void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
         std::string values;
         for (EnumInfo::ConstIterator entry = enumeration.Begin(); entry != enumeration.End(); ++entry)
         {
-            values += (entry == enumeration.Begin() ? "" : ", ") + entry->first + " = " +
-                      std::to_string(entry->second);
+            values += (entry == enumeration.Begin() ? "" : ", ") + entry->first + " (" +
+                      std::to_string(entry->second) + ")";
         }
         throw std::invalid_argument("The value " + std::to_string(value) + " of the property " +
                                     check.property->GetName() + " of " + GetName() + " is none of " +

@@ -137,8 +137,8 @@ TEST_F(AreaCommand, RejectsAnUnknownUnitAndArgumentsOfNoSignature)
                   [&] {
                       Run("SampleGeometry", "area", {CreateWeakValue(1.0), CreateWeakValue(7)});
                   }),
-              "The value 7 of the property unit of area is none of unitValues: Millimetre = 0, Centimetre = 1, "
-              "Metre = 2.");
+              "The value 7 of the property unit of area is none of unitValues: Millimetre (0), Centimetre (1), "
+              "Metre (2).");
     EXPECT_EQ(MessageOf<std::invalid_argument>(
                   [&] {
                       Run("SampleGeometry", "area",
