@@ -116,8 +116,9 @@ protected:
     /// The command's name and one-line description, and the function that writes its detailed
     /// description for documentation pages (null for none). It comes first: the checks of later
     /// registrations name the command.
-    void RegisterCommandInfo(std::string_view name, RegisteredText description,
-                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction = nullptr)
+    void
+    RegisterCommandInfo(std::string_view name, RegisteredText description,
+                        ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction = nullptr)
     {
         if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
         {
@@ -213,7 +214,8 @@ protected:
     /// An int property with its named values, published as RegisterEnumeratedPropertyValues does; a
     /// call that gives it another value fails before the body runs:
     ///
-    ///     RegisterMember<&Area::_unit>("unit", L"The unit.", In, Optional, Enumerated{"Millimetre", "Metre"});
+    ///     RegisterMember<&Area::_unit>("unit", L"The unit.", In, Optional, Enumerated{"Millimetre",
+    ///     "Metre"});
     template <auto... Members>
     void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
                         PropertyBase::ArgRequirement requirement, const Enumerated& values,
@@ -321,27 +323,27 @@ private:
                          bool isReturnValue) const;
 
     template <class T, class S>
-    static PropertyAccessorSet AccessorSetOf(typename PropertyAccessors<T>::Setter setter,
-                                             typename PropertyAccessors<T>::Getter getter,
-                                             QDXFunctionPointer primitiveSetter, QDXFunctionPointer primitiveGetter,
-                                             QDXFunctionPointer objectSetter, QDXFunctionPointer objectGetter,
-                                             ExportForm form, std::size_t commandSize = 0)
+    static QDXCommandsNamespace::Detail::PropertyAccessorSet
+    AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
+                  QDXFunctionPointer primitiveSetter, QDXFunctionPointer primitiveGetter,
+                  QDXFunctionPointer objectSetter, QDXFunctionPointer objectGetter, ExportForm form,
+                  std::size_t commandSize = 0)
     {
-        return PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
-                                   reinterpret_cast<QDXFunctionPointer>(setter),
-                                   reinterpret_cast<QDXFunctionPointer>(getter),
-                                   primitiveSetter,
-                                   primitiveGetter,
-                                   objectSetter,
-                                   objectGetter,
-                                   static_cast<int>(form),
-                                   commandSize};
+        return QDXCommandsNamespace::Detail::PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
+                                                                 reinterpret_cast<QDXFunctionPointer>(setter),
+                                                                 reinterpret_cast<QDXFunctionPointer>(getter),
+                                                                 primitiveSetter,
+                                                                 primitiveGetter,
+                                                                 objectSetter,
+                                                                 objectGetter,
+                                                                 static_cast<int>(form),
+                                                                 commandSize};
     }
     /// The form of the exported pair follows from its type.
     template <class T, class S, class ExportedSetter, class ExportedGetter>
-    static PropertyAccessorSet AccessorSetOf(typename PropertyAccessors<T>::Setter setter,
-                                             typename PropertyAccessors<T>::Getter getter,
-                                             ExportedSetter exportedSetter, ExportedGetter exportedGetter)
+    static QDXCommandsNamespace::Detail::PropertyAccessorSet
+    AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
+                  ExportedSetter exportedSetter, ExportedGetter exportedGetter)
     {
         using Accessors = PropertyAccessors<T>;
         if constexpr (std::is_same<ExportedSetter, std::nullptr_t>::value &&
@@ -352,13 +354,12 @@ private:
         else if constexpr (std::is_convertible<ExportedSetter, typename Accessors::PrimitiveSetter>::value &&
                            std::is_convertible<ExportedGetter, typename Accessors::PrimitiveGetter>::value)
         {
-            return AccessorSetOf<T, S>(
-                setter, getter,
-                reinterpret_cast<QDXFunctionPointer>(
-                    static_cast<typename Accessors::PrimitiveSetter>(exportedSetter)),
-                reinterpret_cast<QDXFunctionPointer>(
-                    static_cast<typename Accessors::PrimitiveGetter>(exportedGetter)),
-                nullptr, nullptr, ExportForm::Primitive);
+            return AccessorSetOf<T, S>(setter, getter,
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::PrimitiveSetter>(exportedSetter)),
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::PrimitiveGetter>(exportedGetter)),
+                                       nullptr, nullptr, ExportForm::Primitive);
         }
         else
         {
@@ -366,23 +367,25 @@ private:
                               std::is_convertible<ExportedGetter, typename Accessors::ObjectGetter>::value,
                           "The exported accessors are PropertyAccessors<T>::PrimitiveSetter and "
                           "PrimitiveGetter, ObjectSetter and ObjectGetter, or nullptr, nullptr.");
-            return AccessorSetOf<T, S>(
-                setter, getter, nullptr, nullptr,
-                reinterpret_cast<QDXFunctionPointer>(static_cast<typename Accessors::ObjectSetter>(exportedSetter)),
-                reinterpret_cast<QDXFunctionPointer>(static_cast<typename Accessors::ObjectGetter>(exportedGetter)),
-                ExportForm::Object);
+            return AccessorSetOf<T, S>(setter, getter, nullptr, nullptr,
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::ObjectSetter>(exportedSetter)),
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::ObjectGetter>(exportedGetter)),
+                                       ExportForm::Object);
         }
     }
 
     /// The accessors of a property named by members are the same on every construction: they are made
     /// once, with the exported pair of the kind that the strong type takes.
-    template <class S, auto... Members> static const PropertyAccessorSet& MemberAccessorSet()
+    template <class S, auto... Members>
+    static const QDXCommandsNamespace::Detail::PropertyAccessorSet& MemberAccessorSet()
     {
         using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
         using T = typename Accessors::ValueType;
-        constexpr std::size_t commandSize = std::max(sizeof(typename Accessors::ReadClass),
-                                                     sizeof(typename Accessors::WriteClass));
-        static const PropertyAccessorSet accessors =
+        constexpr std::size_t commandSize =
+            std::max(sizeof(typename Accessors::ReadClass), sizeof(typename Accessors::WriteClass));
+        static const QDXCommandsNamespace::Detail::PropertyAccessorSet accessors =
             QDXCommandsNamespace::IsESPrimitive<S>()
                 ? AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get,
                                       reinterpret_cast<QDXFunctionPointer>(&Accessors::SetPrimitive),
@@ -400,12 +403,13 @@ private:
     template <class S>
     QDX_ALWAYS_INLINE void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
                                        PropertyBase::ArgRequirement requirement,
-                                       const PropertyAccessorSet& accessors, bool staticAccessors = false,
-                                       bool isReturnValue = false)
+                                       const QDXCommandsNamespace::Detail::PropertyAccessorSet& accessors,
+                                       bool staticAccessors = false, bool isReturnValue = false)
     {
-        const PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
-                                                inOut,           requirement,       &accessors,
-                                                staticAccessors, nullptr,           false};
+        const QDXCommandsNamespace::Detail::PropertyRegistration registration{
+            texts.name,      texts.description, texts.detailedDescription,
+            inOut,           requirement,       &accessors,
+            staticAccessors, nullptr,           false};
         using Kind = QDXCommandsNamespace::Detail::SchemaStep::Kind;
         const QDXCommandsNamespace::Detail::SchemaStep* next =
             _reflectionInfo.NextStep(isReturnValue ? Kind::ReturnValue : Kind::Property);
@@ -416,7 +420,8 @@ private:
         }
         AddPropertyAgain<S>(registration, isReturnValue);
     }
-    template <class S> void AddPropertyAgain(PropertyRegistration registration, bool isReturnValue)
+    template <class S>
+    void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
         if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
@@ -427,7 +432,7 @@ private:
         }
     }
     /// Checks the exported pair against the strong type, then builds and registers the model.
-    void AddModel(const PropertyRegistration& registration, bool isReturnValue);
+    void AddModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration, bool isReturnValue);
 
     ReflectionInfo _reflectionInfo;
     std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;

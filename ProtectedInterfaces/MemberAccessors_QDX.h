@@ -121,7 +121,8 @@ template <auto... Members> struct MemberAccessors
         return Access::Read(Held<ReadClass>(holder));
     }
 
-    /// The exported pair of the object form, for the other types; the getter returns a new copy that the caller owns.
+    /// The exported pair of the object form, for the other types; the getter returns a new copy that the
+    /// caller owns.
     static void SetObject(std::shared_ptr<CommandBase>* holder, const ValueType& value)
     {
         Access::Write(Held<WriteClass>(holder), value);

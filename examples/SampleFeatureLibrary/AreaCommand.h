@@ -3,7 +3,6 @@
 
 #include "CommandBase_QDX.h"
 
-
 namespace Sample
 {
 

@@ -24,20 +24,20 @@ void Sample::ClampCommand::RunImpl()
     if (_minimum > _maximum)
     {
         LogWarningMessage(L"The minimum " + NumberText(_minimum) + L" is greater than the maximum " +
-                              NumberText(_maximum) + L"; the two were swapped.");
+                          NumberText(_maximum) + L"; the two were swapped.");
         std::swap(_minimum, _maximum);
     }
     _result = _value;
     if (_value < _minimum)
     {
         LogWarningMessage(L"The value " + NumberText(_value) + L" lies below the minimum " +
-                              NumberText(_minimum) + L" and was raised to it.");
+                          NumberText(_minimum) + L" and was raised to it.");
         _result = _minimum;
     }
     else if (_value > _maximum)
     {
         LogWarningMessage(L"The value " + NumberText(_value) + L" lies above the maximum " +
-                              NumberText(_maximum) + L" and was lowered to it.");
+                          NumberText(_maximum) + L" and was lowered to it.");
         _result = _maximum;
     }
 }

@@ -4,7 +4,6 @@
 #include "CommandBase_QDX.h"
 #include "Sphere.h"
 
-
 namespace Sample
 {
 

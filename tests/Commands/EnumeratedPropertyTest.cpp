@@ -170,7 +170,8 @@ TEST(EnumeratedProperty, AValueOfNoneOfTheNamesFailsBeforeTheBody)
         }
         else
         {
-            EXPECT_EQ(MessageOf<std::invalid_argument>([&] { command.InitializeFrom(c.arguments); }), c.message)
+            EXPECT_EQ(MessageOf<std::invalid_argument>([&] { command.InitializeFrom(c.arguments); }),
+                      c.message)
                 << index;
             EXPECT_FALSE(command.converted) << "the check comes before the conversion function";
         }

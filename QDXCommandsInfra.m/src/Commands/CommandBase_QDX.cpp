@@ -19,6 +19,8 @@
 #include <string_view>
 #include <utility>
 
+using QDXCommandsNamespace::Detail::PropertyRegistration;
+
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 
 CommandBase::CommandBase() : _reflectionInfo(this) {}

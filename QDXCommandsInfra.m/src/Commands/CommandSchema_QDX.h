@@ -62,7 +62,8 @@ public:
                QDXCommandsNamespace::Detail::SameName(name, info.name) &&
                info.description.Equals(description);
     }
-    bool NextIsProperty(std::size_t position, const PropertyRegistration& registration,
+    bool NextIsProperty(std::size_t position,
+                        const QDXCommandsNamespace::Detail::PropertyRegistration& registration,
                         bool isReturnValue) const
     {
         const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;

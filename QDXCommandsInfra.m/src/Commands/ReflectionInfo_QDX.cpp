@@ -19,6 +19,9 @@
 #include <string_view>
 #include <utility>
 
+using QDXCommandsNamespace::Detail::KeptValue;
+using QDXCommandsNamespace::Detail::PropertyRegistration;
+
 // Kept out of the registrations that agree with the shared schema, so that they stay short.
 #if defined(_MSC_VER)
 #define QDX_COLD_PATH __declspec(noinline)
@@ -518,7 +521,8 @@ const CommandSchema& ReflectionInfo::DetachedView(std::shared_ptr<const CommandS
         {
             if (settled.IsChecked(index))
             {
-                rebuilt->AddEnumeration(settled.Enumerations()[index], settled.EnumerationProperty(index), true);
+                rebuilt->AddEnumeration(settled.Enumerations()[index], settled.EnumerationProperty(index),
+                                        true);
             }
         }
         _handles->view = std::move(rebuilt);
