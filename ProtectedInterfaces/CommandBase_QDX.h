@@ -30,7 +30,9 @@ class WeakValue;
 /// The base of every command a feature library exposes to scripts.
 ///
 /// A derived command registers everything in its constructor, through a private
-/// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl:
+/// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl. The member
+/// forms below (RegisterMember and its kin) deduce types and accessors; this is the long form, with
+/// accessors written by hand:
 ///
 ///     class Scale : public CommandBase
 ///     {
@@ -64,7 +66,7 @@ class WeakValue;
 ///     };
 ///
 /// The last two accessors are the exported pair handed to the script binding: the holder-based
-/// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for strong types that travel by value,
+/// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for ES-primitive strong types,
 /// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
 class QDX_API CommandBase
 {
