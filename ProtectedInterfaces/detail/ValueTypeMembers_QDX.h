@@ -148,14 +148,14 @@ private:
     QDXFunctionPointer GetGetterFunctionPointerImpl() const override
     {
         return IsESPrimitive<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&GetByValue)
-                                        : reinterpret_cast<QDXFunctionPointer>(&GetCopy);
+                                       : reinterpret_cast<QDXFunctionPointer>(&GetCopy);
     }
     QDXFunctionPointer GetSetterFunctionPointerImpl() const override
     {
         if constexpr (Access::isWritable)
         {
             return IsESPrimitive<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&SetByValue)
-                                            : reinterpret_cast<QDXFunctionPointer>(&SetObject);
+                                           : reinterpret_cast<QDXFunctionPointer>(&SetObject);
         }
         return nullptr;
     }
