@@ -123,7 +123,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     const std::size_t count = script.Count();
     CallScratch scratch(count);
     Arguments& arguments = scratch.Values();
-    std::shared_ptr<WeakValue> value;
+    QDXStrongModule::PlainResult value;
     std::shared_ptr<WeakValue> plainOptions;
     try
     {
@@ -143,7 +143,8 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
         {
             PlainOptions::CheckOutputs(extension, *plainOptions, script);
         }
-        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
+        QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName, arguments,
+                                                   value);
     }
     catch (const std::exception& error)
     {
@@ -158,7 +159,16 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     {
         PlainOptions::CopyBack(*plainOptions, script);
     }
-    ValueRules::Write(value, extension.returnsValue, result);
+    if (value.typeName != nullptr)
+    {
+        // A plain result is read where it lies, through a weak value that owns nothing.
+        void* data = value.bytes;
+        WeakValue plain(data, *value.typeName, false);
+        ValueRules::Write(std::shared_ptr<WeakValue>(std::shared_ptr<WeakValue>(), &plain),
+                          extension.returnsValue, result);
+        return;
+    }
+    ValueRules::Write(value.value, extension.returnsValue, result);
 }
 
 void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)
