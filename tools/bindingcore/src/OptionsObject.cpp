@@ -10,6 +10,7 @@
 #include "CommandOptionsType_QDX.h"
 
 #include <stdexcept>
+#include <utility>
 
 using QDXCommandsNamespace::CommandOptionsType;
 using QDXCommandsNamespace::WidenBytes;
@@ -49,9 +50,10 @@ std::shared_ptr<CommandBase> OptionsObject::CommandOf(const WeakValue& options)
     return command;
 }
 
-void OptionsObject::Set(const BoundExtension& extension, PropertyManager& properties, const std::wstring& key,
+void OptionsObject::Set(const BoundExtension& extension, ReflectionInfo& info, const std::wstring& key,
                         const ScriptValueReader& value)
 {
+    const PropertyManager& properties = std::as_const(info).GetProperties();
     auto property = properties.Begin();
     while (property != properties.End() &&
            !(property->second.IsOptional() && WidenBytes(property->first) == key))
@@ -63,7 +65,7 @@ void OptionsObject::Set(const BoundExtension& extension, PropertyManager& proper
         ThrowOptionError(extension.fullName + L" has no option " + key, properties);
     }
     const std::shared_ptr<WeakValue> weak = ValueRules::ToWeakValue(value);
-    if (!property->second.SetFrom(weak))
+    if (!info.SetPropertyFrom(property->first, weak))
     {
         const std::string& type = weak->GetRootName();
         ThrowOptionError(L"The option " + key + L" of " + extension.fullName +
@@ -80,7 +82,7 @@ void OptionsObject::Set(const BoundExtension& extension, const std::shared_ptr<W
     {
         throw ScriptTypeError("Not a value of a strong type.");
     }
-    Set(extension, CommandOf(*options)->GetReflectionInfo().GetProperties(), key, value);
+    Set(extension, CommandOf(*options)->GetReflectionInfo(), key, value);
 }
 
 } // namespace QDXHost

@@ -10,7 +10,7 @@
 #include <string>
 
 class CommandBase;
-class PropertyManager;
+class ReflectionInfo;
 
 namespace QDXHost
 {
@@ -24,8 +24,10 @@ public:
     /// The command an options object holds; throws std::logic_error when it holds none.
     static std::shared_ptr<CommandBase> CommandOf(const WeakValue& options);
 
-    /// Sets the optional property key of the command that owns properties to the script value.
-    static void Set(const BoundExtension& extension, PropertyManager& properties, const std::wstring& key,
+    /// Sets the optional property key of the command of info to the script value. Reads the properties
+    /// through the constant record, whose changing form would detach the command from its shared schema
+    /// and make every later call dearer.
+    static void Set(const BoundExtension& extension, ReflectionInfo& info, const std::wstring& key,
                     const ScriptValueReader& value);
     /// The same for an options object; throws ScriptTypeError when options is null.
     static void Set(const BoundExtension& extension, const std::shared_ptr<WeakValue>& options,

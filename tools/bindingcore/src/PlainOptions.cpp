@@ -10,6 +10,7 @@
 #include "QDXStrongModule_QDX.h"
 
 #include <string>
+#include <utility>
 
 using QDXCommandsNamespace::WidenBytes;
 
@@ -23,9 +24,9 @@ std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
     // failure that belongs to the call.
     std::shared_ptr<WeakValue> options =
         CreateWeakValue(QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName));
-    PropertyManager& properties = OptionsObject::CommandOf(*options)->GetReflectionInfo().GetProperties();
+    ReflectionInfo& info = OptionsObject::CommandOf(*options)->GetReflectionInfo();
     object.VisitProperties([&](const std::wstring& key, const ScriptValueReader& value)
-                           { OptionsObject::Set(extension, properties, key, value); });
+                           { OptionsObject::Set(extension, info, key, value); });
     return options;
 }
 
@@ -33,7 +34,7 @@ void PlainOptions::CheckOutputs(const BoundExtension& extension, const WeakValue
                                 const ScriptArguments& arguments)
 {
     const PropertyManager& properties =
-        OptionsObject::CommandOf(options)->GetReflectionInfo().GetProperties();
+        std::as_const(OptionsObject::CommandOf(options)->GetReflectionInfo()).GetProperties();
     for (auto property = properties.Begin(); property != properties.End(); ++property)
     {
         if (property->second.IsOptional() && property->second.IsOutOrInOut())
@@ -52,7 +53,7 @@ void PlainOptions::CheckOutputs(const BoundExtension& extension, const WeakValue
 void PlainOptions::CopyBack(const WeakValue& options, ScriptArguments& arguments)
 {
     const PropertyManager& properties =
-        OptionsObject::CommandOf(options)->GetReflectionInfo().GetProperties();
+        std::as_const(OptionsObject::CommandOf(options)->GetReflectionInfo()).GetProperties();
     for (auto property = properties.Begin(); property != properties.End(); ++property)
     {
         if (property->second.IsOptional() && property->second.IsOutOrInOut())

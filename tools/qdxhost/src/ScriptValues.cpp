@@ -11,6 +11,8 @@
 #include "TimeLimit.h"
 #include "ValueRules.h"
 
+#include <cstdio>
+
 namespace QDXHost
 {
 namespace
@@ -19,6 +21,7 @@ namespace
 const char* const PrototypeKey = "qdxValuePrototype";
 const char* const FinalizerKey = "qdxFinalizer";
 const char* const ProxyKey = DUK_HIDDEN_SYMBOL("qdxProxy");
+const char* const HandlersKey = "qdxOptionHandlers";
 
 constexpr duk_uint_t DataProperty = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC;
 
@@ -204,6 +207,31 @@ duk_ret_t SetOption(duk_context* context)
                          });
 }
 
+// The proxy handler of extension's options objects, made once per heap and kept in the stash.
+void PushOptionsHandler(duk_context* context, const BoundExtension& extension)
+{
+    char key[2 * sizeof(void*) + 8];
+    std::snprintf(key, sizeof key, "%p", static_cast<const void*>(&extension));
+    duk_push_global_stash(context);
+    duk_get_prop_string(context, -1, HandlersKey);
+    duk_remove(context, -2);
+    if (duk_get_prop_string(context, -1, key) != 0)
+    {
+        duk_remove(context, -2);
+        return;
+    }
+    duk_pop(context);
+    duk_push_object(context);
+    duk_push_c_function(context, &SetOption, 4);
+    duk_push_string(context, ExtensionKey);
+    duk_push_pointer(context, const_cast<BoundExtension*>(&extension));
+    duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
+    duk_put_prop_string(context, -2, "set");
+    duk_dup(context, -1);
+    duk_put_prop_string(context, -3, key);
+    duk_remove(context, -2);
+}
+
 } // namespace
 
 void ScriptValues::Install(duk_context* context)
@@ -218,6 +246,8 @@ void ScriptValues::Install(duk_context* context)
     duk_get_global_string(context, "Duktape");
     duk_get_prop_string(context, -1, "fin");
     duk_put_prop_string(context, -3, FinalizerKey);
+    duk_push_bare_object(context);
+    duk_put_prop_string(context, -3, HandlersKey);
     duk_push_c_function(context, &GuardedFinalizer, DUK_VARARGS);
     duk_put_prop_string(context, -2, "fin");
     duk_pop_2(context);
@@ -302,15 +332,11 @@ void ScriptValues::PushOptions(duk_context* context, const BoundExtension& exten
                                const std::shared_ptr<WeakValue>& value,
                                const std::vector<std::string>& propertyNames)
 {
+    // The accessors keep their setters, without which the engine refuses the trap's success.
     PushWrapped(context, value, propertyNames);
     void* target = duk_get_heapptr(context, -1);
     duk_dup(context, -1);
-    duk_push_object(context);
-    duk_push_c_function(context, &SetOption, 4);
-    duk_push_string(context, ExtensionKey);
-    duk_push_pointer(context, const_cast<BoundExtension*>(&extension));
-    duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
-    duk_put_prop_string(context, -2, "set");
+    PushOptionsHandler(context, extension);
     duk_push_proxy(context, 0);
     // The wrapped object keeps the proxy, so that no object can take the proxy's place in the table
     // before the wrapped object's finalizer has removed both.
