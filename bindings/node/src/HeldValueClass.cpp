@@ -6,6 +6,7 @@
 #include "NodeApi.h"
 #include "NodeValueReader.h"
 #include "NodeValueWriter.h"
+#include "ScriptTimeLimit.h"
 
 #include "OptionsObject.h"
 #include "ScriptTypeError.h"
@@ -65,6 +66,7 @@ napi_value ReadProperty(napi_env env, napi_callback_info info)
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        NodeValueWriter result(env);
                        ValueRules::Write(ValueRules::ReadWrappedProperty(HeldValues::Held(env, call.This()),
@@ -79,6 +81,7 @@ napi_value WriteProperty(napi_env env, napi_callback_info info)
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        const NodeValueReader value(env, call.Argument(0));
                        ValueRules::WriteWrappedProperty(HeldValues::Held(env, call.This()),
@@ -95,6 +98,7 @@ napi_value SetOption(napi_env env, napi_callback_info info)
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        const napi_value key = call.Argument(1);
                        if (TypeOf(env, key) != napi_string)

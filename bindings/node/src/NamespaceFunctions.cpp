@@ -6,6 +6,7 @@
 #include "NodeArguments.h"
 #include "NodeValueReader.h"
 #include "NodeValueWriter.h"
+#include "ScriptTimeLimit.h"
 
 #include "BoundExtension.h"
 #include "ExtensionCall.h"
@@ -39,6 +40,7 @@ napi_value NamespaceFunctions::CallExtension(napi_env env, napi_callback_info in
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        NodeArguments arguments(env, call);
                        NodeValueWriter result(env);
@@ -52,6 +54,7 @@ napi_value NamespaceFunctions::CreateOptions(napi_env env, napi_callback_info in
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        NodeValueWriter result(env);
                        ExtensionCall::CreateOptions(*call.DataAs<const BoundExtension>(), result);
@@ -64,6 +67,7 @@ napi_value NamespaceFunctions::Print(napi_env env, napi_callback_info info)
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        std::vector<std::wstring> texts;
                        for (std::size_t i = 0; i < call.Count(); ++i)
