@@ -11,6 +11,7 @@ const util = require('util');
 const vm = require('vm');
 
 const addon = require('./addon.js');
+const journal = require('./journal.js');
 
 // Scripts may replace globals; the runner's reports use the originals.
 const { String: textFrom } = globalThis;
@@ -25,6 +26,8 @@ Runs script files against the module trees linked into the addon, in the order g
   --lint            report signatures that one argument list fits together, and
                     properties that no script can reach
   --dts FILE        write TypeScript declarations of the script namespace to FILE
+  --journal FILE    write every call the scripts make to FILE, as a script that
+                    makes them again and checks their results
   --timeout SECONDS end the scripts when they run longer than SECONDS in all
   --                take every later argument as a file
   --version         print the version and exit
@@ -70,7 +73,7 @@ function parseSeconds(text) {
 
 function parse(argumentList, bytes = null) {
     const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
-                   dtsFile: '', timeout: 0, timeoutText: '', scripts: [] };
+                   dtsFile: '', journalFile: '', timeout: 0, timeoutText: '', scripts: [] };
     let onlyFiles = false;
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
@@ -78,7 +81,7 @@ function parse(argumentList, bytes = null) {
             line.scripts.push({ name: argument, file: argument === '-' ? 0 : fileOf(argument, bytes && bytes[i]) });
             continue;
         }
-        const needsValue = ['--help-text', '--wiki', '--dts', '--timeout', '-e'].includes(argument);
+        const needsValue = ['--help-text', '--wiki', '--dts', '--journal', '--timeout', '-e'].includes(argument);
         if (needsValue && i + 1 >= argumentList.length) {
             throw new Error(`${argument} needs a value`);
         }
@@ -98,6 +101,8 @@ function parse(argumentList, bytes = null) {
             line.helpTexts.push(argumentList[++i]);
         } else if (argument === '--dts') {
             line.dtsFile = argumentList[++i];
+        } else if (argument === '--journal') {
+            line.journalFile = argumentList[++i];
         } else if (argument === '--timeout') {
             line.timeoutText = argumentList[++i];
             line.timeout = parseSeconds(line.timeoutText);
@@ -316,6 +321,23 @@ function run(line) {
         process.stdout.write(lint.report);
         status = lint.findings === 0 ? status : 1;
     }
+    if (line.journalFile) {
+        try {
+            journal.start(line.journalFile);
+        } catch (error) {
+            process.stderr.write(`qdxnode: ${error.message}\n`);
+            return 1;
+        }
+    }
+    try {
+        return runScripts(line, status);
+    } finally {
+        journal.stop();
+    }
+}
+
+// Only the scripts' calls are journalled.
+function runScripts(line, status) {
     const runner = line.scripts.length > 0 ? new ScriptRunner() : null;
     // As on qdxhost: the limit is over all scripts; once it is over, native calls throw its Error, and
     // the watchdog ends a script that goes on without them a second later.

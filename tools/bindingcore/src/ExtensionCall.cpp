@@ -4,6 +4,7 @@
 #include "CallScratch.h"
 #include "ExplainedError.h"
 #include "HostServices.h"
+#include "Journal.h"
 #include "PlainOptions.h"
 #include "ScriptTypeError.h"
 #include "ValueRules.h"
@@ -119,6 +120,11 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
 
 void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
 {
+    if (Journal* journal = Journal::Active())
+    {
+        journal->Record(extension, script, result); // calls back here with the journal suspended
+        return;
+    }
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
     CallScratch scratch(count);

@@ -1,6 +1,7 @@
 // ValueRules.cpp - Script values to weak values and back, through the strong types.
 #include "ValueRules.h"
 
+#include "Journal.h"
 #include "ScriptRangeError.h"
 #include "ScriptTypeError.h"
 
@@ -246,6 +247,10 @@ void ValueRules::WriteWrappedProperty(const std::shared_ptr<WeakValue>& value, c
         throw ScriptTypeError("Not a value of a strong type.");
     }
     StrongTypeBase::SetPropertyValue(value->GetData(), value->GetRootName(), key, newValue);
+    if (Journal* journal = Journal::Active())
+    {
+        journal->RecordWrite(value, key, newValue);
+    }
 }
 
 std::wstring ValueRules::WrappedText(const WeakValue* value)

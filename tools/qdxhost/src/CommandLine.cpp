@@ -36,6 +36,8 @@ const char* CommandLine::UsageText()
            "  --lint            report signatures that one argument list fits together, and\n"
            "                    properties that no script can reach\n"
            "  --dts FILE        write TypeScript declarations of the script namespace to FILE\n"
+           "  --journal FILE    write every call the scripts make to FILE, as a script that\n"
+           "                    makes them again and checks their results\n"
            "  --timeout SECONDS end the scripts when they run longer than SECONDS in all\n"
            "  --version         print the version and exit\n"
            "  --help            print this text and exit\n"
@@ -90,6 +92,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (argument == "--dts")
         {
             result.dtsFile = value();
+        }
+        else if (argument == "--journal")
+        {
+            result.journalFile = value();
         }
         else if (argument == "--timeout")
         {

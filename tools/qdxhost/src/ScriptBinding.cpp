@@ -7,6 +7,7 @@
 #include "ExtensionCall.h"
 #include "HiddenKeys.h"
 #include "HostFunctions.h"
+#include "JournalCheck.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
@@ -163,6 +164,21 @@ duk_ret_t Dump(duk_context* context)
                          });
 }
 
+duk_ret_t ExpectResult(duk_context* context)
+{
+    if (!ScriptValues::SnapshotArrays(context, 2))
+    {
+        return duk_throw(context);
+    }
+    return GuardedNative(context,
+                         [&]
+                         {
+                             JournalCheck::ExpectResult(DuktapeValueReader(context, 0),
+                                                        DuktapeValueReader(context, 1));
+                             return 0;
+                         });
+}
+
 // Leaves the object at the end of the path on the stack, creating the missing ones.
 void PushNamespace(duk_context* context, const std::vector<std::wstring>& path, std::size_t length)
 {
@@ -243,6 +259,7 @@ void ScriptBinding::DefineHostFunctions(ConsoleApplicationServices& application)
     DefineFunction(context, "print", &Print, DUK_VARARGS, ApplicationKey, &application);
     DefineFunction(context, "help", &Help, 1, ApplicationKey, &application);
     DefineFunction(context, "dump", &Dump, 1, ApplicationKey, &application);
+    DefineFunction(context, "expectResult", &ExpectResult, 2, ApplicationKey, &application);
     duk_pop(context);
 }
 
