@@ -215,6 +215,7 @@ declare global {
         /** Draws the active view again. */
         function rerender(): void;
     }
+    interface SymbolConstructor {}
     namespace QDX {
         /**
          * On Node (qdx.node, qdxnode.js), `value[Symbol.dispose]()`, which `using` calls, releases the native

@@ -473,7 +473,11 @@ std::string Writer::Write()
         out << "    }\n";
     }
     // Declaring a type may name further types, so the set grows while it is written.
-    out << "    namespace QDX {\n" << DisposableOnNode;
+    // Without it, a library older than ES2015 (qdxhost's scripts use --lib es5) has no SymbolConstructor
+    // for DisposableOnNode to test; an empty interface merges with the library's own where it has one.
+    out << "    interface SymbolConstructor {}\n"
+           "    namespace QDX {\n"
+        << DisposableOnNode;
     std::set<std::string> written;
     while (written.size() < _strongTypes.size())
     {
