@@ -2,6 +2,7 @@
 #include "HeldValues.h"
 
 #include "InterruptTimeLimit.h"
+#include "OptionsProxy.h"
 #include "SpiderMonkeyErrors.h"
 #include "SpiderMonkeyText.h"
 #include "SpiderMonkeyValueReader.h"
@@ -26,8 +27,9 @@ void FinalizeWrapped(JS::GCContext* /*gc*/, JSObject* object)
 
 const JSClassOps WrappedOps = {nullptr, nullptr,          nullptr, nullptr, nullptr,
                                nullptr, &FinalizeWrapped, nullptr, nullptr, nullptr};
-// Finalized on the main thread: releasing a value may reach the library.
-const JSClass WrappedClass = {"QDXValue",  JSCLASS_HAS_RESERVED_SLOTS(1) | JSCLASS_FOREGROUND_FINALIZE,
+// Finalized on the main thread: releasing a value may reach the library. Slot 0 holds the shared
+// pointer, slot 1 the extension of an options object.
+const JSClass WrappedClass = {"QDXValue",  JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE,
                               &WrappedOps, nullptr,
                               nullptr,     nullptr};
 
@@ -131,9 +133,18 @@ HeldValues::HeldValues(JSContext* context)
 
 Held* HeldValues::Find(JSObject* object)
 {
+    if (JSObject* target = object != nullptr ? OptionsProxy::Target(object) : nullptr)
+    {
+        object = target;
+    }
     return object != nullptr && JS::GetClass(object) == &WrappedClass
                ? JS::GetMaybePtrFromReservedSlot<Held>(object, 0)
                : nullptr;
+}
+
+const QDXHost::BoundExtension* HeldValues::ExtensionOf(JSObject* wrapped)
+{
+    return JS::GetMaybePtrFromReservedSlot<const QDXHost::BoundExtension>(wrapped, 1);
 }
 
 Held* HeldValues::Find(JS::HandleValue value)
@@ -163,7 +174,8 @@ bool HeldValues::AccessorsOf(const std::string& name, JS::MutableHandleObject ge
 }
 
 JSObject* HeldValues::Wrap(const std::shared_ptr<WeakValue>& value,
-                           const std::vector<std::string>& propertyNames)
+                           const std::vector<std::string>& propertyNames,
+                           const QDXHost::BoundExtension* extension)
 {
     JS::RootedObject object(_context, JS_NewObjectWithGivenProto(_context, &WrappedClass, _prototype));
     if (object == nullptr)
@@ -171,6 +183,10 @@ JSObject* HeldValues::Wrap(const std::shared_ptr<WeakValue>& value,
         return nullptr;
     }
     JS::SetReservedSlot(object, 0, JS::PrivateValue(new Held(value)));
+    if (extension != nullptr)
+    {
+        JS::SetReservedSlot(object, 1, JS::PrivateValue(const_cast<QDXHost::BoundExtension*>(extension)));
+    }
     for (const std::string& name : propertyNames)
     {
         JS::RootedObject getter(_context);
@@ -182,7 +198,7 @@ JSObject* HeldValues::Wrap(const std::shared_ptr<WeakValue>& value,
             return nullptr;
         }
     }
-    return object;
+    return extension != nullptr ? OptionsProxy::New(_context, object) : object.get();
 }
 
 } // namespace QDXSpiderMonkey

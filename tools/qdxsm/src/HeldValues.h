@@ -1,6 +1,8 @@
 // HeldValues.h - Script objects that own a native value, released by their class's finalizer.
 #pragma once
 
+#include "BoundExtension.h"
+
 #include "WeakValue_QDX.h"
 
 #include <jsapi.h>
@@ -25,13 +27,18 @@ public:
     HeldValues(const HeldValues&) = delete;
     HeldValues& operator=(const HeldValues&) = delete;
 
-    /// The value the object holds, or null; runs no script code and never throws.
+    /// The value the object holds (itself, or as the target of an options proxy), or null; runs no script
+    /// code and never throws.
     static std::shared_ptr<WeakValue>* Find(JSObject* object);
     static std::shared_ptr<WeakValue>* Find(JS::HandleValue value);
+    /// The command whose options the wrapped object holds, or null.
+    static const QDXHost::BoundExtension* ExtensionOf(JSObject* wrapped);
 
     /// A new object that holds the value, with an enumerable accessor for each name; null, with the
-    /// engine's error pending, when that fails.
-    JSObject* Wrap(const std::shared_ptr<WeakValue>& value, const std::vector<std::string>& propertyNames);
+    /// engine's error pending, when that fails. With an extension, the options proxy over it
+    /// (OptionsProxy).
+    JSObject* Wrap(const std::shared_ptr<WeakValue>& value, const std::vector<std::string>& propertyNames,
+                   const QDXHost::BoundExtension* extension = nullptr);
 
 private:
     struct Accessors

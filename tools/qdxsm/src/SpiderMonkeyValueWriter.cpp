@@ -72,4 +72,13 @@ void SpiderMonkeyValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
     Push(JS::ObjectValue(*object));
 }
 
+void SpiderMonkeyValueWriter::Options(const QDXHost::BoundExtension& extension,
+                                      const std::shared_ptr<WeakValue>& value,
+                                      const std::vector<std::string>& propertyNames)
+{
+    JSObject* object = SpiderMonkeyBinding::Of(_context).Held().Wrap(value, propertyNames, &extension);
+    Check(_context, object != nullptr);
+    Push(JS::ObjectValue(*object));
+}
+
 } // namespace QDXSpiderMonkey
