@@ -84,8 +84,9 @@ JSObject* OptionsProxy::New(JSContext* context, JS::HandleObject wrapped)
 
 JSObject* OptionsProxy::Target(JSObject* object)
 {
-    return js::IsProxy(object) && js::GetProxyHandler(object) == &TheHandler ? js::GetProxyTargetObject(object)
-                                                                             : nullptr;
+    return js::IsProxy(object) && js::GetProxyHandler(object) == &TheHandler
+               ? js::GetProxyTargetObject(object)
+               : nullptr;
 }
 
 } // namespace QDXSpiderMonkey
