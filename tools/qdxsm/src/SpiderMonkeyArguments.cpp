@@ -1,6 +1,7 @@
 // SpiderMonkeyArguments.cpp - The arguments of a native call on SpiderMonkey, as the binding core reads them.
 #include "SpiderMonkeyArguments.h"
 
+#include "CollectionStress.h"
 #include "SpiderMonkeyText.h"
 #include "SpiderMonkeyValueWriter.h"
 #include "ValueRules.h"
@@ -36,6 +37,7 @@ QDXHost::ScalarArgument SpiderMonkeyArguments::Scalar(std::size_t index) const
 
 const QDXHost::ScriptValueReader& SpiderMonkeyArguments::Argument(std::size_t index) const
 {
+    CollectionStress::Point(_context);
     _reader = std::make_unique<SpiderMonkeyValueReader>(_context, _values[index]);
     return *_reader;
 }

@@ -1,6 +1,7 @@
 // SpiderMonkeyBinding.cpp - The SpiderMonkey adapter of the binding core: namespace and host functions.
 #include "SpiderMonkeyBinding.h"
 
+#include "CollectionStress.h"
 #include "InterruptTimeLimit.h"
 #include "SpiderMonkeyArguments.h"
 #include "SpiderMonkeyErrors.h"
@@ -83,6 +84,7 @@ bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
         !GuardedNative(context,
                        [&]
                        {
+                           CollectionStress::Point(context);
                            SpiderMonkeyArguments scriptArguments(context, values, target, outputs);
                            SpiderMonkeyValueWriter writer(context, result);
                            ExtensionCall::Call(extension, scriptArguments, writer);

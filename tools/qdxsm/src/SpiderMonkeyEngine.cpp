@@ -1,6 +1,7 @@
 // SpiderMonkeyEngine.cpp - One SpiderMonkey context with its global: evaluation, jobs and uncaught errors.
 #include "SpiderMonkeyEngine.h"
 
+#include "CollectionStress.h"
 #include "InterruptTimeLimit.h"
 #include "SpiderMonkeyText.h"
 #include "Utf8Text.h"
@@ -87,6 +88,7 @@ std::string ScriptFailure::Formatted() const
 SpiderMonkeyEngine::SpiderMonkeyEngine()
 {
     InitializeOnce();
+    CollectionStress::Configure();
     _context = JS_NewContext(JS::DefaultHeapMaxBytes);
     if (_context == nullptr)
     {

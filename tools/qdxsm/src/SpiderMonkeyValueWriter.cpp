@@ -1,6 +1,7 @@
 // SpiderMonkeyValueWriter.cpp - New SpiderMonkey values, as the binding core makes them.
 #include "SpiderMonkeyValueWriter.h"
 
+#include "CollectionStress.h"
 #include "HeldValues.h"
 #include "SpiderMonkeyBinding.h"
 #include "SpiderMonkeyText.h"
@@ -18,31 +19,37 @@ void SpiderMonkeyValueWriter::Push(const JS::Value& value)
 
 void SpiderMonkeyValueWriter::Undefined()
 {
+    CollectionStress::Point(_context);
     Push(JS::UndefinedValue());
 }
 
 void SpiderMonkeyValueWriter::Null()
 {
+    CollectionStress::Point(_context);
     Push(JS::NullValue());
 }
 
 void SpiderMonkeyValueWriter::Boolean(bool value)
 {
+    CollectionStress::Point(_context);
     Push(JS::BooleanValue(value));
 }
 
 void SpiderMonkeyValueWriter::Integer(int value)
 {
+    CollectionStress::Point(_context);
     Push(JS::Int32Value(value));
 }
 
 void SpiderMonkeyValueWriter::Number(double value)
 {
+    CollectionStress::Point(_context);
     Push(JS::NumberValue(value));
 }
 
 void SpiderMonkeyValueWriter::Text(const std::wstring& value)
 {
+    CollectionStress::Point(_context);
     JSString* text = NewString(_context, value);
     Check(_context, text != nullptr);
     Push(JS::StringValue(text));
@@ -50,6 +57,7 @@ void SpiderMonkeyValueWriter::Text(const std::wstring& value)
 
 void SpiderMonkeyValueWriter::Array(std::size_t length)
 {
+    CollectionStress::Point(_context);
     JSObject* array = JS::NewArrayObject(_context, length);
     Check(_context, array != nullptr);
     Push(JS::ObjectValue(*array));
@@ -57,6 +65,7 @@ void SpiderMonkeyValueWriter::Array(std::size_t length)
 
 void SpiderMonkeyValueWriter::SetElement(std::size_t index)
 {
+    CollectionStress::Point(_context);
     JS::RootedValue element(_context, _stack.back());
     _stack.popBack();
     JS::RootedObject array(_context, &_stack.back().toObject());
@@ -67,6 +76,7 @@ void SpiderMonkeyValueWriter::SetElement(std::size_t index)
 void SpiderMonkeyValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
                                       const std::vector<std::string>& propertyNames)
 {
+    CollectionStress::Point(_context);
     JSObject* object = SpiderMonkeyBinding::Of(_context).Held().Wrap(value, propertyNames);
     Check(_context, object != nullptr);
     Push(JS::ObjectValue(*object));
@@ -76,6 +86,7 @@ void SpiderMonkeyValueWriter::Options(const QDXHost::BoundExtension& extension,
                                       const std::shared_ptr<WeakValue>& value,
                                       const std::vector<std::string>& propertyNames)
 {
+    CollectionStress::Point(_context);
     JSObject* object = SpiderMonkeyBinding::Of(_context).Held().Wrap(value, propertyNames, &extension);
     Check(_context, object != nullptr);
     Push(JS::ObjectValue(*object));
