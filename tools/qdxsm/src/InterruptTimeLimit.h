@@ -34,6 +34,9 @@ public:
     /// "The script exceeded its time limit of 2 s."
     static const std::string& Message();
 
+    /// Whether the interrupt has ended the scripts, which leaves no exception behind.
+    static bool Ended() { return _ended.load(std::memory_order_relaxed); }
+
     /// The engine's interrupt callback: false ends the running script.
     static bool Interrupt(JSContext* context);
 

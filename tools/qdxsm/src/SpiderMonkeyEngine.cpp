@@ -162,6 +162,13 @@ bool SpiderMonkeyEngine::Finish(bool evaluated, ScriptFailure& failure)
         return false;
     }
     js::RunJobs(_context);
+    // A job the interrupt ended leaves no trace but the limit's state.
+    if (InterruptTimeLimit::Ended())
+    {
+        failure = ScriptFailure();
+        failure.terminated = true;
+        return false;
+    }
     if (JS_IsExceptionPending(_context))
     {
         DescribePending(failure);
