@@ -85,7 +85,7 @@ TEST(CommandOptionsType, RecordsHoldTheFunctionsForValuesByPointer)
         Recorded<std::wstring* (*)(const Holder&)>(functions->GetDumpFunctionPointer())(holder));
     EXPECT_EQ(*dump, L"CommandOptions:\n");
     ASSERT_NE(functions->GetDestructorFunctionPointer(), nullptr);
-    functions->GetDestructorFunctionPointer()(new Holder(holder));
+    Recorded<void (*)(Holder*)>(functions->GetDestructorFunctionPointer())(new Holder(holder));
     EXPECT_EQ(holder.use_count(), 1) << "the heap holder was deleted";
     std::vector<Holder> holders{Holder(), holder};
     const auto element = type.GetGetNonPrimitiveElementFromSTDVectorFunction();

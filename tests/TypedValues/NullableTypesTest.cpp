@@ -213,7 +213,8 @@ TEST(NullableTypes, StandardRecordsHoldTheNonPrimitiveVariants)
         type.GetStrongTypeFunctionsInterface()->GetDumpFunctionPointer())(Holding(true)));
     EXPECT_EQ(*dump, L"Nullablebool:\n");
     ASSERT_NE(type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer(), nullptr);
-    type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer()(new Value(Holding(true)));
+    Recorded<void (*)(Value*)>(type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer())(
+        new Value(Holding(true)));
     std::vector<Value> values{Value(), Holding(true)};
     const auto element = NullableBoolType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction();
     ASSERT_NE(element, nullptr);

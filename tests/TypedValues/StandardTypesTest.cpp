@@ -102,7 +102,8 @@ template <class Type> void ExpectRecordsOfKind(bool primitive)
             Recorded<std::wstring* (*)(const T&)>(functions->GetDumpFunctionPointer())(sample));
         EXPECT_EQ(*dump, *std::unique_ptr<std::wstring>(Type::DumpESNonPrimitive(sample))) << name;
         ASSERT_NE(functions->GetDestructorFunctionPointer(), nullptr) << name;
-        functions->GetDestructorFunctionPointer()(new T(sample)); // a leak or a wrong delete shows under ASan
+        // A leak or a wrong delete shows under ASan.
+        Recorded<void (*)(T*)>(functions->GetDestructorFunctionPointer())(new T(sample));
     }
 }
 
