@@ -10,7 +10,9 @@ install(TARGETS QDXNodeAdapter qdx-node-main EXPORT QDXNodeAddonTargets
 install(EXPORT QDXNodeAddonTargets NAMESPACE QDX:: FILE QDXNodeAddonTargets.cmake
     DESTINATION ${QDX_INSTALL_CMAKEDIR})
 get_target_property(files qdx-node-main QDX_NODE_FILES)
+get_target_property(tools qdx-node-main QDX_NODE_TOOLS)
+list(APPEND files ${tools})
 get_target_property(filesDirectory qdx-node-main QDX_NODE_FILES_DIR)
 list(TRANSFORM files PREPEND ${filesDirectory}/)
 install(FILES ${files} DESTINATION ${QDX_INSTALL_CMAKEDIR}/node)
-install(FILES cmake/QDXNodeAddon.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})
+install(FILES cmake/QDXNodeAddon.cmake cmake/QDXNodePack.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})

@@ -5,11 +5,14 @@
 
 const fs = require('fs');
 const inspector = require('inspector');
+const path = require('path');
+const util = require('util');
 const vm = require('vm');
 
-const path = require('path');
-
 const addon = require('./addon.js');
+
+// Scripts may replace globals; the runner's reports use the originals.
+const { String: textFrom } = globalThis;
 
 const usage = `Usage: qdxnode.js [OPTION]... [FILE.js]...
 Runs script files against the module trees linked into the addon, in the order given.
@@ -21,23 +24,65 @@ Runs script files against the module trees linked into the addon, in the order g
   --lint            report signatures that one argument list fits together, and
                     properties that no script can reach
   --dts FILE        write TypeScript declarations of the script namespace to FILE
+  --timeout SECONDS stop a script that runs longer than SECONDS seconds
+  --                take every later argument as a file
   --version         print the version and exit
   --help            print this text and exit
 
 Exit status: 0 on success, 1 when a script fails or --lint finds something, 2 for a wrong
-command line.
+command line, 3 when a script runs out of time.
 `;
 
-function parse(argumentList) {
+// The arguments as the system passed them, where Node's strings lose bytes: a file name that is not
+// UTF-8 is opened by its bytes. Null where the system does not tell them.
+function argumentBytes(argumentList) {
+    let entries;
+    try {
+        const all = fs.readFileSync('/proc/self/cmdline');
+        entries = [];
+        for (let start = 0; start < all.length;) {
+            const end = all.indexOf(0, start);
+            entries.push(all.subarray(start, end < 0 ? all.length : end));
+            start = end < 0 ? all.length : end + 1;
+        }
+    } catch {
+        return null;
+    }
+    const own = entries.slice(entries.length - argumentList.length);
+    return own.length === argumentList.length && own.every((bytes, i) => bytes.toString() === argumentList[i])
+        ? own : null;
+}
+
+// The file to open for a file argument: its bytes where its text does not hold them.
+function fileOf(argument, bytes) {
+    return bytes && !bytes.equals(Buffer.from(argument)) ? Buffer.from(bytes) : argument;
+}
+
+function parseSeconds(text) {
+    const seconds = /^\d+(\.\d*)?$/.test(text) ? Number(text) : NaN;
+    if (!(seconds > 0)) {
+        throw new Error(`--timeout needs a number of seconds greater than 0, not ${text}`);
+    }
+    return seconds;
+}
+
+function parse(argumentList, bytes = null) {
     const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
-                   dtsFile: '', scripts: [] };
+                   dtsFile: '', timeout: 0, scripts: [] };
+    let onlyFiles = false;
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
-        const needsValue = ['--help-text', '--wiki', '--dts', '-e'].includes(argument);
+        if (onlyFiles || argument === '-' || !argument.startsWith('-')) {
+            line.scripts.push({ name: argument, file: argument === '-' ? 0 : fileOf(argument, bytes && bytes[i]) });
+            continue;
+        }
+        const needsValue = ['--help-text', '--wiki', '--dts', '--timeout', '-e'].includes(argument);
         if (needsValue && i + 1 >= argumentList.length) {
             throw new Error(`${argument} needs a value`);
         }
-        if (argument === '--help') {
+        if (argument === '--') {
+            onlyFiles = true;
+        } else if (argument === '--help') {
             line.help = true;
         } else if (argument === '--version') {
             line.version = true;
@@ -51,12 +96,12 @@ function parse(argumentList) {
             line.helpTexts.push(argumentList[++i]);
         } else if (argument === '--dts') {
             line.dtsFile = argumentList[++i];
+        } else if (argument === '--timeout') {
+            line.timeout = parseSeconds(argumentList[++i]);
         } else if (argument === '-e') {
             line.scripts.push({ name: '-e', code: argumentList[++i] });
-        } else if (argument.startsWith('-') && argument !== '-') {
-            throw new Error(`unknown option ${argument}`);
         } else {
-            line.scripts.push({ name: argument, file: argument === '-' ? 0 : argument });
+            throw new Error(`unknown option ${argument}`);
         }
     }
     return line;
@@ -64,7 +109,10 @@ function parse(argumentList) {
 
 // The innermost frame of a V8 stack that names a file and a line.
 function stackLocation(stack) {
-    for (const frame of String(stack).split('\n')) {
+    if (typeof stack !== 'string') {
+        return null;
+    }
+    for (const frame of stack.split('\n')) {
         const match = /^ {4}at (?:.*\()?(.+):(\d+):\d+\)?$/.exec(frame);
         if (match) {
             return { fileName: match[1], line: Number(match[2]) };
@@ -73,39 +121,134 @@ function stackLocation(stack) {
     return null;
 }
 
-// Where the last exception in a script file was thrown, as the debugger sees it: a thrown value that is
-// no Error carries no stack of its own.
-function watchThrowSites() {
-    const session = new inspector.Session();
-    session.connect();
-    const urls = new Map();
-    const site = { last: null };
-    session.on('Debugger.scriptParsed', (message) => urls.set(message.params.scriptId, message.params.url));
-    session.on('Debugger.paused', (message) => {
-        const frame = message.params.callFrames[0];
-        const url = frame && urls.get(frame.location.scriptId);
-        if (message.params.reason === 'exception' && url && !url.startsWith('node:')) {
-            site.last = { fileName: url, line: frame.location.lineNumber + 1 };
+// While a session is connected, Node's console passes each call to the inspector too, and the enabled
+// Runtime domain reports it to the runner's session: several times the cost of the call. Without a
+// debugger to show them to, the console's methods write to the streams alone, as they print.
+function writeConsoleToStreamsOnly() {
+    const streamsOnly = new console.Console({ stdout: process.stdout, stderr: process.stderr });
+    for (const name of Object.keys(console)) {
+        if (typeof console[name] === 'function' && typeof streamsOnly[name] === 'function') {
+            console[name] = streamsOnly[name];
         }
-        session.post('Debugger.resume');
-    });
-    session.post('Debugger.enable');
-    session.post('Debugger.setPauseOnExceptions', { state: 'all' });
-    return site;
+    }
+}
+
+// Runs scripts through the inspector's Runtime domain, which reports where any value was thrown, an
+// Error or not, so that the debugger need not pause on every exception, caught ones too, to find it.
+class ScriptRunner {
+    constructor() {
+        this.session = new inspector.Session();
+        this.session.connect();
+        this.post('Runtime.enable');
+        if (inspector.url() === undefined) {
+            writeConsoleToStreamsOnly();
+        }
+        this.names = new Map();
+        // A function only the runner reaches, through which the inspector hands over a thrown value.
+        const key = `qdxnode receiver ${Math.random()}`;
+        globalThis[key] = (value) => { this.received = value; };
+        try {
+            this.receiverId = this.post('Runtime.evaluate', { expression: `globalThis[${JSON.stringify(key)}]`,
+                                                              objectGroup: 'qdxnode' }).result.objectId;
+        } finally {
+            delete globalThis[key];
+        }
+    }
+
+    // Same-thread sessions answer before post returns.
+    post(method, params) {
+        let reply;
+        this.session.post(method, params, (error, result) => { reply = { error, result }; });
+        if (reply.error) {
+            throw reply.error;
+        }
+        return reply.result;
+    }
+
+    // Null when the script ran to its end, or { thrown, site } with the file and line of the throw.
+    run(name, code) {
+        const compiled = this.post('Runtime.compileScript', { expression: code, sourceURL: name, persistScript: true });
+        if (compiled.exceptionDetails) {
+            return { ...this.failure(compiled.exceptionDetails, name), compiling: true };
+        }
+        this.names.set(compiled.scriptId, name);
+        try {
+            const ran = this.post('Runtime.runScript', { scriptId: compiled.scriptId, objectGroup: 'qdxnode-script' });
+            return ran.exceptionDetails ? this.failure(ran.exceptionDetails, null) : null;
+        } finally {
+            this.post('Runtime.releaseObjectGroup', { objectGroup: 'qdxnode-script' });
+        }
+    }
+
+    failure(details, name) {
+        const { exception = {} } = details;
+        const argument = exception.objectId !== undefined ? { objectId: exception.objectId }
+                       : 'unserializableValue' in exception ? { unserializableValue: exception.unserializableValue }
+                       : 'value' in exception ? { value: exception.value } : {};
+        this.post('Runtime.callFunctionOn', { objectId: this.receiverId, arguments: [argument],
+                                              functionDeclaration: 'function (value) { this(value); }' });
+        const thrown = this.received;
+        this.received = undefined;
+        const fileName = name ?? this.names.get(details.scriptId) ?? details.url;
+        return { thrown, site: fileName === undefined ? null : { fileName, line: details.lineNumber + 1 } };
+    }
+}
+
+// Runs action under a time limit: vm's watchdog stops the script it runs and lets the runner go on.
+function withinTime(milliseconds, action) {
+    const key = `qdxnode action ${Math.random()}`;
+    globalThis[key] = action;
+    const name = JSON.stringify(key);
+    return vm.runInThisContext(
+        `(function () { 'use strict'; const action = globalThis[${name}]; delete globalThis[${name}]; return action(); })()`,
+        { timeout: milliseconds, filename: 'qdxnode-timeout' });
+}
+
+// A thrown value's own text; one that has none (no toString, or one that throws) is shown as Node
+// inspects it, so that reporting it cannot fail.
+function textOf(thrown) {
+    try {
+        return textFrom(thrown);
+    } catch {
+        try {
+            return util.inspect(thrown);
+        } catch {
+            return '(a value without a text)';
+        }
+    }
+}
+
+// A property of a thrown value, or undefined where reading it fails.
+function read(thrown, key) {
+    try {
+        return thrown[key];
+    } catch {
+        return undefined;
+    }
+}
+
+function isError(thrown) {
+    try {
+        return thrown instanceof Error;
+    } catch {
+        return false;
+    }
 }
 
 // "file:line: text", then the details, each line ended: the report of qdxhost.
-function describeFailure(thrown, throwSite) {
+function describeFailure({ thrown, site, compiling }) {
     const withoutFinalLineFeed = (text) => (text.endsWith('\n') ? text.slice(0, -1) : text);
-    let location = throwSite;
+    let location = site;
     let details = '';
-    if (thrown instanceof Error) {
-        location = typeof thrown.fileName === 'string' ? { fileName: thrown.fileName, line: thrown.lineNumber }
-                                                       : stackLocation(thrown.stack);
-        details = typeof thrown.details === 'string' ? thrown.details : '';
+    if (isError(thrown) && !compiling) {
+        const fileName = read(thrown, 'fileName');
+        location = typeof fileName === 'string' ? { fileName, line: read(thrown, 'lineNumber') }
+                                                : stackLocation(read(thrown, 'stack')) ?? site;
+        const text = read(thrown, 'details');
+        details = typeof text === 'string' ? text : '';
     }
     let out = location ? `${location.fileName}:${location.line}: ` : '';
-    out += withoutFinalLineFeed(String(thrown)) + '\n';
+    out += withoutFinalLineFeed(textOf(thrown)) + '\n';
     if (details) {
         out += withoutFinalLineFeed(details) + '\n';
     }
@@ -170,7 +313,7 @@ function run(line) {
         process.stdout.write(lint.report);
         status = lint.findings === 0 ? status : 1;
     }
-    const throwSite = line.scripts.length > 0 ? watchThrowSites() : null;
+    const runner = line.scripts.length > 0 ? new ScriptRunner() : null;
     for (const script of line.scripts) {
         let code;
         try {
@@ -179,11 +322,19 @@ function run(line) {
             process.stderr.write(error.message);
             return 1;
         }
+        let failure;
         try {
-            throwSite.last = null;
-            vm.runInThisContext(code, { filename: script.name });
-        } catch (thrown) {
-            process.stderr.write(describeFailure(thrown, throwSite.last));
+            failure = line.timeout > 0 ? withinTime(line.timeout * 1000, () => runner.run(script.name, code))
+                                       : runner.run(script.name, code);
+        } catch (error) {
+            if (error && error.code === 'ERR_SCRIPT_EXECUTION_TIMEOUT') {
+                process.stderr.write(`qdxnode: ${script.name} timed out after ${line.timeout} seconds\n`);
+                return 3;
+            }
+            throw error;
+        }
+        if (failure) {
+            process.stderr.write(describeFailure(failure));
             return 1;
         }
     }
@@ -192,7 +343,8 @@ function run(line) {
 
 let line;
 try {
-    line = parse(process.argv.slice(2));
+    const argumentList = process.argv.slice(2);
+    line = parse(argumentList, argumentBytes(argumentList));
 } catch (error) {
     process.stderr.write(`qdxnode: ${error.message}\nTry 'qdxnode.js --help'.\n`);
     process.exitCode = 2;

@@ -51,7 +51,7 @@ TEST(ShortRegistration, TheHostDeclaresListsAndRunsBothFormsAlike)
     const HostView longForm = ViewOf(&ShapesLongForm::CreateShapesModule);
     const HostView shortForm = ViewOf(&ShapesShortForm::CreateShapesModule);
     // Guards that the comparisons below compare the module, not two empty texts.
-    ASSERT_NE(longForm.declarations.find("declare namespace Shapes {"), std::string::npos);
+    ASSERT_NE(longForm.declarations.find("\n    namespace Shapes {\n"), std::string::npos);
     EXPECT_EQ(shortForm.declarations, longForm.declarations);
     EXPECT_EQ(shortForm.list, longForm.list);
     EXPECT_EQ(shortForm.output, longForm.output);

@@ -2,7 +2,6 @@
 #include "AddonInstance.h"
 
 #include "AddonExports.h"
-#include "HeldValues.h"
 #include "NodeApi.h"
 
 #include <stdexcept>
@@ -10,17 +9,7 @@
 namespace QDXNode
 {
 
-AddonInstance::AddonInstance(napi_env env) : _out(1), _err(2), _session(_out, _err), _engine(env), _env(env)
-{
-}
-
-AddonInstance::~AddonInstance()
-{
-    if (_valueClass != nullptr)
-    {
-        napi_delete_reference(_env, _valueClass);
-    }
-}
+AddonInstance::AddonInstance(napi_env env) : _out(1), _err(2), _session(_out, _err), _engine(env) {}
 
 void AddonInstance::Finalize(napi_env /*env*/, void* data, void* /*hint*/)
 {
@@ -41,7 +30,7 @@ AddonInstance& AddonInstance::Of(napi_env env)
 napi_value AddonInstance::Initialize(napi_env env, napi_value exports)
 {
     std::unique_ptr<AddonInstance> owned(new AddonInstance(env));
-    owned->_valueClass = HeldValues::DefineClass(env);
+    owned->_valueClass = std::make_unique<HeldValueClass>(env);
     AddonInstance* instance = owned.get();
     Check(napi_set_instance_data(env, instance, &AddonInstance::Finalize, nullptr));
     owned.release();

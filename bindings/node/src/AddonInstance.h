@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FileDescriptorStream.h"
+#include "HeldValueClass.h"
 #include "NodeEngineAdapter.h"
 
 #include "BindingSession.h"
@@ -19,7 +20,6 @@ namespace QDXNode
 class AddonInstance
 {
 public:
-    ~AddonInstance();
     AddonInstance(const AddonInstance&) = delete;
     AddonInstance& operator=(const AddonInstance&) = delete;
 
@@ -27,7 +27,7 @@ public:
     static napi_value Initialize(napi_env env, napi_value exports);
     static AddonInstance& Of(napi_env env);
 
-    napi_ref ValueClass() const { return _valueClass; }
+    HeldValueClass& ValueClass() { return *_valueClass; }
     QDXHost::BindingSession& Session() { return _session; }
     NodeEngineAdapter& Engine() { return _engine; }
 
@@ -39,8 +39,7 @@ private:
     FileDescriptorStream _err;
     QDXHost::BindingSession _session;
     NodeEngineAdapter _engine;
-    napi_env _env;
-    napi_ref _valueClass = nullptr;
+    std::unique_ptr<HeldValueClass> _valueClass;
 };
 
 } // namespace QDXNode

@@ -1,18 +1,13 @@
 // HeldValues.cpp - Script objects that hold a native value, and functions that name their extension.
 #include "HeldValues.h"
 
-#include "NativeCallbacks.h"
+#include "HeldValueClass.h"
 #include "NodeApi.h"
-#include "NodeValueReader.h"
-#include "NodeValueWriter.h"
-
-#include "ValueRules.h"
 
 #include <atomic>
-#include <set>
+#include <cstdint>
 
 using QDXHost::BoundExtension;
-using QDXHost::ValueRules;
 
 namespace QDXNode
 {
@@ -29,13 +24,6 @@ std::atomic<std::size_t>& Live()
     return live;
 }
 
-// Accessors point to their property's name; names are kept for the life of the process.
-const std::string* InternedName(const std::string& name)
-{
-    static std::set<std::string> names;
-    return &*names.insert(name).first;
-}
-
 bool HasTag(napi_env env, napi_value value, const napi_type_tag& tag)
 {
     bool tagged = false;
@@ -49,93 +37,40 @@ void* Unwrapped(napi_env env, napi_value value)
     return data;
 }
 
-void ReleaseHeld(napi_env /*env*/, void* data, void* /*hint*/)
+// What one held value costs outside the V8 heap (the wrap's record, the shared pointer, the value), as
+// the engine is told, so that it collects soon enough when scripts drop many values.
+constexpr std::int64_t NativeBytesPerValue = 256;
+
+// An object that was disposed of keeps its empty pointer until it is collected.
+void Release(napi_env env, std::shared_ptr<WeakValue>& held)
 {
-    delete static_cast<std::shared_ptr<WeakValue>*>(data);
-    --Live();
+    if (held)
+    {
+        held.reset();
+        --Live();
+        napi_adjust_external_memory(env, -NativeBytesPerValue, nullptr);
+    }
 }
 
-napi_value Construct(napi_env env, napi_callback_info info)
+// Runs inside the collection, before the script goes on: it must call nothing that touches the heap.
+void ReleaseHeld(napi_env env, void* data, void* /*hint*/)
 {
-    napi_value self = nullptr;
-    napi_get_cb_info(env, info, nullptr, nullptr, &self, nullptr);
-    return self;
-}
-
-napi_value ToText(napi_env env, napi_callback_info info)
-{
-    return Guarded(env,
-                   [&]
-                   {
-                       const CallbackInfo call(env, info);
-                       const std::shared_ptr<WeakValue> held = HeldValues::Held(env, call.This());
-                       return MakeString(env, ValueRules::WrappedText(held.get()));
-                   });
-}
-
-napi_value GetProperty(napi_env env, napi_callback_info info)
-{
-    return Guarded(env,
-                   [&]
-                   {
-                       const CallbackInfo call(env, info);
-                       NodeValueWriter result(env);
-                       ValueRules::Write(ValueRules::ReadWrappedProperty(HeldValues::Held(env, call.This()),
-                                                                         *call.DataAs<const std::string>()),
-                                         false, result);
-                       return result.Top();
-                   });
-}
-
-napi_value SetProperty(napi_env env, napi_callback_info info)
-{
-    return Guarded(env,
-                   [&]
-                   {
-                       const CallbackInfo call(env, info);
-                       const NodeValueReader value(env, call.Argument(0));
-                       ValueRules::WriteWrappedProperty(HeldValues::Held(env, call.This()),
-                                                        *call.DataAs<const std::string>(),
-                                                        ValueRules::ToWeakValue(value));
-                       return static_cast<napi_value>(nullptr);
-                   });
+    const std::unique_ptr<std::shared_ptr<WeakValue>> held(static_cast<std::shared_ptr<WeakValue>*>(data));
+    Release(env, *held);
 }
 
 } // namespace
 
-napi_ref HeldValues::DefineClass(napi_env env)
-{
-    const napi_property_descriptor toString = {"toString", nullptr, &ToText,           nullptr,
-                                               nullptr,    nullptr, napi_configurable, nullptr};
-    napi_value constructor = nullptr;
-    Check(napi_define_class(env, "QDXValue", NAPI_AUTO_LENGTH, &Construct, nullptr, 1, &toString,
-                            &constructor));
-    napi_ref reference = nullptr;
-    Check(napi_create_reference(env, constructor, 1, &reference));
-    return reference;
-}
-
-napi_value HeldValues::Make(napi_env env, napi_ref valueClass, const std::shared_ptr<WeakValue>& value,
+napi_value HeldValues::Make(napi_env env, HeldValueClass& valueClass, const std::shared_ptr<WeakValue>& value,
                             const std::vector<std::string>& propertyNames)
 {
-    napi_value constructor = nullptr;
-    Check(napi_get_reference_value(env, valueClass, &constructor));
-    napi_value object = nullptr;
-    Check(napi_new_instance(env, constructor, 0, nullptr, &object));
-    std::vector<napi_property_descriptor> accessors;
-    accessors.reserve(propertyNames.size());
-    for (const std::string& name : propertyNames)
-    {
-        const std::string* interned = InternedName(name);
-        accessors.push_back({interned->c_str(), nullptr, nullptr, &GetProperty, &SetProperty, nullptr,
-                             napi_enumerable, const_cast<std::string*>(interned)});
-    }
-    Check(napi_define_properties(env, object, accessors.size(), accessors.data()));
+    const napi_value object = valueClass.NewInstance(propertyNames);
     Check(napi_type_tag_object(env, object, &HeldValueTag));
     auto held = std::make_unique<std::shared_ptr<WeakValue>>(value);
     Check(napi_wrap(env, object, held.get(), &ReleaseHeld, nullptr, nullptr));
     held.release();
     ++Live();
+    napi_adjust_external_memory(env, NativeBytesPerValue, nullptr);
     return object;
 }
 
@@ -146,6 +81,14 @@ std::shared_ptr<WeakValue> HeldValues::Held(napi_env env, napi_value value)
         return nullptr;
     }
     return *static_cast<std::shared_ptr<WeakValue>*>(Unwrapped(env, value));
+}
+
+void HeldValues::Dispose(napi_env env, napi_value value)
+{
+    if (TypeOf(env, value) == napi_object && HasTag(env, value, HeldValueTag))
+    {
+        Release(env, *static_cast<std::shared_ptr<WeakValue>*>(Unwrapped(env, value)));
+    }
 }
 
 void HeldValues::MarkFunction(napi_env env, napi_value function, const BoundExtension& extension)

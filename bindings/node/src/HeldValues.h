@@ -18,18 +18,20 @@ struct BoundExtension;
 namespace QDXNode
 {
 
-/// A held value lives in a script object that owns one shared pointer to it; the engine's collection
-/// of the object releases the pointer. Such objects are instances of one class whose toString gives
-/// "[TypeName]", with one enumerable accessor property per property of the value's strong type.
-/// Objects are marked with type tags, so that no object of another addon is ever taken for one.
+class HeldValueClass;
+
+/// A held value lives in a script object that owns one shared pointer to it, an instance of
+/// HeldValueClass; the engine's collection of the object releases the pointer, within the collection
+/// itself, so that a script that never yields still frees what it drops. Objects are marked with type
+/// tags, so that no object of another addon is ever taken for one.
 class HeldValues
 {
 public:
-    /// Defines the class of held values for the environment; the returned reference is the caller's.
-    static napi_ref DefineClass(napi_env env);
-
-    static napi_value Make(napi_env env, napi_ref valueClass, const std::shared_ptr<WeakValue>& value,
+    static napi_value Make(napi_env env, HeldValueClass& valueClass, const std::shared_ptr<WeakValue>& value,
                            const std::vector<std::string>& propertyNames);
+    /// Releases the value an object holds now, rather than when it is collected; the object holds
+    /// nothing afterwards. Does nothing for every other value.
+    static void Dispose(napi_env env, napi_value value);
     /// The value an object holds, or null for every other value.
     static std::shared_ptr<WeakValue> Held(napi_env env, napi_value value);
 

@@ -5,6 +5,8 @@
 #include "NativeCallbacks.h"
 #include "NodeApi.h"
 
+#include <cstdint>
+
 using QDXHost::BoundExtension;
 using QDXHost::ScriptKind;
 using QDXHost::ScriptValueReader;
@@ -15,6 +17,21 @@ namespace
 {
 
 constexpr int MaximumDepth = 32;
+
+// A double holds every integer up to 2^53 exactly; a larger BigInt could change without a word.
+constexpr std::int64_t LargestExactInteger = std::int64_t{1} << 53;
+
+std::int64_t ExactBigInt(napi_env env, napi_value value)
+{
+    std::int64_t number = 0;
+    bool lossless = false;
+    Check(napi_get_value_bigint_int64(env, value, &number, &lossless));
+    if (!lossless || number > LargestExactInteger || number < -LargestExactInteger)
+    {
+        throw ScriptRangeError("A BigInt beyond 2^53 in magnitude cannot be passed to a native command.");
+    }
+    return number;
+}
 
 } // namespace
 
@@ -34,6 +51,10 @@ ScriptKind NodeValueReader::Kind() const
     case napi_boolean:
         return ScriptKind::Boolean;
     case napi_number:
+        return ScriptKind::Number;
+    case napi_bigint:
+        // A BigInt that a double holds is the number it names: an int where it fits in one.
+        ExactBigInt(_env, _value);
         return ScriptKind::Number;
     case napi_string:
         return ScriptKind::String;
@@ -57,8 +78,11 @@ bool NodeValueReader::Boolean() const
 double NodeValueReader::Number() const
 {
     double value = 0;
-    Check(napi_get_value_double(_env, _value, &value));
-    return value;
+    if (napi_get_value_double(_env, _value, &value) == napi_ok)
+    {
+        return value;
+    }
+    return static_cast<double>(ExactBigInt(_env, _value));
 }
 
 std::wstring NodeValueReader::Text() const

@@ -53,6 +53,22 @@ test('options objects and their outputs outlive the call that wrote them', async
     assert.equal(options.triangleCount, 960);
 });
 
+test('Symbol.dispose releases a value at once; the object holds nothing afterwards', () => {
+    const colour = App.Color.createRGB(1, 2, 3);
+    const kept = Sample.Geometry.Sphere(3);
+    const before = liveHeldValues();
+    colour[Symbol.dispose]();
+    colour[Symbol.dispose]();
+    assert.equal(liveHeldValues(), before - 1);
+    assert.equal(String(colour), '[value]');
+    assert.throws(() => colour.red, { constructor: TypeError, message: 'Not a value of a strong type.' });
+    assert.throws(() => App.dump(colour), {
+        constructor: TypeError,
+        message: 'A script object is no value of a strong type and cannot be passed to a native command.',
+    });
+    assert.equal(App.dump(kept), sphereDump(3, '113.097'));
+});
+
 // The worker's values outlive every collection but not the worker: its environment's end releases them,
 // before the worker's host goes, and the process can start a host again afterwards.
 test('values still held when their environment ends are released with it', () => {

@@ -58,6 +58,10 @@ const misuses = [
      'Failed to set property red from variable of type WString'],
     ['undefined for App.dump', () => App.dump(undefined), TypeError,
      'App.dump needs a value of a strong type; undefined and null have none.'],
+    ...[['a BigInt beyond 2^53 for a value', () => Sample.add(2n ** 53n + 1n, 1)],
+        ['a BigInt below -2^53 in an array', () => Sample.add([-(2n ** 64n)], 1)],
+        ['a BigInt beyond 2^53 for a property', () => { colour.red = 2n ** 70n; }]].map(
+        ([what, action]) => [what, action, RangeError, 'A BigInt beyond 2^53 in magnitude cannot be passed to a native command.']),
 ];
 for (const [what, action, type, message] of misuses) {
     test(`misuse: ${what}`, () => {
@@ -76,6 +80,13 @@ test('a recursion that exhausts the stack inside commands ends as the engine\'s 
     };
     assert.throws(recurse, { constructor: RangeError, message: 'Maximum call stack size exceeded' });
     assert.equal(Sample.add(1, 2), 3);
+});
+
+test('a BigInt that a double holds is the number it names', () => {
+    const shade = App.Color.createRGB(1n, 2, 3);
+    shade.green = 7n;
+    assert.deepEqual([Sample.add(2n, -3n), shade.red, shade.green, Sample.Geometry.area(2n ** 53n), Sample.Geometry.area(-2n)],
+                     [-1, 1, 7, Sample.Geometry.area(2 ** 53), Sample.Geometry.area(-2)]);
 });
 
 test('toString of held values names their type, and refuses other objects', () => {

@@ -41,6 +41,8 @@ const cases = [
       stderr: 'shapes-wrong-key.stderr' },
     { name: 'shapes-wrong-type', tree: 'shapes', arguments: ['shapes-wrong-type.ts'], status: 1,
       stderr: 'shapes-wrong-type.stderr' },
+    { name: 'shapes-plain-colour', tree: 'shapes', arguments: ['shapes-plain-colour.ts'], status: 1,
+      stderr: 'shapes-plain-colour.stderr' },
     { name: 'unknown-command', tree: 'shapes', arguments: ['unknown-command.js'], status: 1,
       stderr: 'unknown-command.stderr' },
     { name: 'thrown', tree: 'sample', arguments: ['thrown.js'], status: 1, stdout: 'thrown.stdout',

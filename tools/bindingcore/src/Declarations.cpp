@@ -1,12 +1,15 @@
 // Declarations.cpp - TypeScript declarations of the whole script namespace.
 #include "Declarations.h"
 
+#include "DocComment.h"
 #include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
+#include "IDocumentationFormatter_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,14 +30,22 @@ struct Namespace
 class Writer
 {
 public:
+    // The enumeration each enumerated property of a command takes its values from.
+    using Enumerated = std::map<std::string, const EnumInfo*>;
+
     Writer(const NamespaceModel& space, ScriptEngineAdapter& engine) : _namespace(space), _engine(engine) {}
 
     std::string Write();
 
 private:
     std::string Type(const std::string& typeName);
-    std::string Parameter(const PropertyBase& property);
+    std::string Parameter(const PropertyBase& property, const std::string& command,
+                          const Enumerated& enumerated);
     void DeclareExtension(Namespace& where, const std::string& name, const BoundExtension& extension);
+    void DeclareOptions(Namespace& own, const std::string& name, const PropertyManager& properties,
+                        const Enumerated& enumerated);
+    void DeclareEnumerations(Namespace& own, const std::string& name, const ReflectionInfo& info,
+                             const Enumerated& enumerated);
     void Walk(Namespace& where, const ScriptValueReader& object, const std::string& path, int depth);
     void Emit(std::ostringstream& out, const Namespace& space, const std::string& indent) const;
 
@@ -48,18 +59,85 @@ std::string Narrow(const std::wstring& text)
     return QDXHostKit::Utf8FromWide(text);
 }
 
-std::string Comment(const std::wstring& text)
+void Add(std::vector<std::string>& lines, const DocComment& comment, const std::string& indent = "")
 {
-    std::string comment = Narrow(text);
-    for (std::size_t at = comment.find("*/"); at != std::string::npos; at = comment.find("*/", at))
+    for (const std::string& line : comment.Lines())
     {
-        comment.replace(at, 2, "* /");
+        lines.push_back(indent + line);
     }
-    for (char& character : comment)
+}
+
+// The enumeration published for a property is named after it: area's unit has unitValues.
+Writer::Enumerated EnumeratedProperties(const ReflectionInfo& info)
+{
+    Writer::Enumerated enumerated;
+    const PropertyManager& properties = info.GetProperties();
+    for (auto property = properties.Begin(); property != properties.End(); ++property)
     {
-        character = character == '\n' ? ' ' : character;
+        std::string setName = property->first;
+        if (setName.empty())
+        {
+            continue;
+        }
+        setName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(setName[0])));
+        setName += "Values";
+        for (auto enumeration = info.BeginEnums(); enumeration != info.EndEnums(); ++enumeration)
+        {
+            if (enumeration->GetName() == setName && enumeration->Begin() != enumeration->End())
+            {
+                enumerated.emplace(property->first, &*enumeration);
+            }
+        }
     }
-    return "/** " + comment + " */";
+    return enumerated;
+}
+
+// The literal type of an enumerated property's values, in the namespace of its command: Unit for unit.
+std::string ValuesTypeName(const std::string& propertyName)
+{
+    std::string name = propertyName;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// "One of area.unitValues: Millimetre (0), Centimetre (1), Metre (2)."
+std::string ValuesText(const std::string& command, const EnumInfo& enumeration)
+{
+    std::string text = "One of {@link " + command + "." + enumeration.GetName() + "}: ";
+    for (auto value = enumeration.Begin(); value != enumeration.End(); ++value)
+    {
+        text += (value == enumeration.Begin() ? "" : ", ") + value->first + " (" +
+                std::to_string(value->second) + ")";
+    }
+    return text + ".";
+}
+
+std::string DirectionText(const PropertyBase& property)
+{
+    if (!property.IsOutOrInOut())
+    {
+        return "Input.";
+    }
+    return property.IsInOrInOut() ? "Input and output: the call writes it back into the options object."
+                                  : "Output: the call writes it into the options object.";
+}
+
+// A property's description, its detailed description and the values it takes.
+std::string PropertyText(const PropertyBase& property, const std::string& command,
+                         const Writer::Enumerated& enumerated)
+{
+    std::string text = Narrow(property.GetDescription());
+    const std::string detailed = Narrow(property.GetDetailedDescription());
+    if (!detailed.empty())
+    {
+        text += "\n" + detailed;
+    }
+    const auto enumeration = enumerated.find(property.GetName());
+    if (enumeration != enumerated.end())
+    {
+        text += "\n" + ValuesText(command, *enumeration->second);
+    }
+    return text;
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix)
@@ -109,9 +187,16 @@ std::string Writer::Type(const std::string& typeName)
     return "any";
 }
 
-std::string Writer::Parameter(const PropertyBase& property)
+std::string Writer::Parameter(const PropertyBase& property, const std::string& command,
+                              const Enumerated& enumerated)
 {
-    return property.GetName() + (property.IsOptional() ? "?: " : ": ") + Type(property.GetTypeName());
+    std::string type = Type(property.GetTypeName());
+    const std::size_t number = type.find("number");
+    if (enumerated.count(property.GetName()) != 0 && number != std::string::npos)
+    {
+        type.replace(number, 6, command + "." + ValuesTypeName(property.GetName()));
+    }
+    return property.GetName() + (property.IsOptional() ? "?: " : ": ") + type;
 }
 
 void Writer::DeclareExtension(Namespace& where, const std::string& name, const BoundExtension& extension)
@@ -120,7 +205,14 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
         QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName);
     const ReflectionInfo& info = command->GetReflectionInfo();
     const PropertyManager& properties = info.GetProperties();
+    const Enumerated enumerated = EnumeratedProperties(info);
     const std::string result = info.ReturnValueSpecified() ? Type(info.GetReturnValueTypeName()) : "void";
+    std::string returns;
+    PropertyBase returned;
+    if (info.GetReturnValueProperty().GetValue(returned))
+    {
+        returns = Narrow(returned.GetDescription());
+    }
     const bool withOptions = info.ContainsOptionalProperties();
     // A trailing options object is set aside before matching, so it may follow every prefix of a
     // signature's optional tail: each such form is declared once.
@@ -128,32 +220,43 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
     const std::string options = "options?: " + name + ".Options";
     for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
     {
-        std::vector<std::string> parameters;
+        std::vector<const PropertyBase*> arguments;
         std::size_t required = 0;
         for (auto argument = signature->Begin(); argument != signature->End(); ++argument)
         {
             const auto property = properties.Find(*argument);
             if (property != properties.End())
             {
-                parameters.push_back(Parameter(property->second));
+                arguments.push_back(&property->second);
                 required += property->second.IsOptional() ? 0u : 1u;
             }
         }
-        for (std::size_t length = withOptions ? required : parameters.size(); length <= parameters.size();
+        for (std::size_t length = withOptions ? required : arguments.size(); length <= arguments.size();
              ++length)
         {
             std::string list;
+            DocComment comment;
+            comment.Text(info.GetDescription())
+                .Paragraph(info.GetDetailedDescription(IDocumentationFormatter()));
             for (std::size_t i = 0; i < length; ++i)
             {
-                list += (i == 0 ? "" : ", ") + parameters[i];
+                list += (i == 0 ? "" : ", ") + Parameter(*arguments[i], name, enumerated);
+                comment.Tag("param",
+                            arguments[i]->GetName() + " " + PropertyText(*arguments[i], name, enumerated));
             }
             if (withOptions)
             {
                 list += (list.empty() ? "" : ", ") + options;
+                comment.Tag("param", "options The options object, {@link " + name +
+                                         ".Options}: optional arguments, and the outputs after the call.");
+            }
+            if (!returns.empty())
+            {
+                comment.Tag("returns", returns);
             }
             if (forms.insert(list).second)
             {
-                where.lines.push_back(Comment(info.GetDescription()));
+                Add(where.lines, comment);
                 where.lines.push_back("function " + name + "(" + list + "): " + result + ";");
             }
         }
@@ -161,19 +264,53 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
     Namespace& own = where.children[name];
     if (withOptions)
     {
-        own.lines.push_back("/** The options object of " + name +
-                            ": its optional properties, and the output "
-                            "values after a call. */");
-        own.lines.push_back("interface Options {");
-        for (auto property = properties.Begin(); property != properties.End(); ++property)
+        DeclareOptions(own, name, properties, enumerated);
+    }
+    DeclareEnumerations(own, name, info, enumerated);
+    if (own.lines.empty() && own.children.empty())
+    {
+        where.children.erase(name);
+    }
+}
+
+void Writer::DeclareOptions(Namespace& own, const std::string& name, const PropertyManager& properties,
+                            const Enumerated& enumerated)
+{
+    own.lines.push_back("/** The options object of " + name +
+                        ": its optional properties, and the output "
+                        "values after a call. */");
+    own.lines.push_back("interface Options {");
+    for (auto property = properties.Begin(); property != properties.End(); ++property)
+    {
+        if (property->second.IsOptional())
         {
-            if (property->second.IsOptional())
-            {
-                own.lines.push_back("    " + Parameter(property->second) + ";");
-            }
+            const PropertyBase& key = property->second;
+            Add(own.lines, DocComment().Text(PropertyText(key, name, enumerated)).Text(DirectionText(key)),
+                "    ");
+            // Outputs are read after the call; marking them readonly shows which keys a call fills in.
+            const bool output = key.IsOutOrInOut() && !key.IsInOrInOut();
+            own.lines.push_back(std::string("    ") + (output ? "readonly " : "") +
+                                Parameter(key, name, enumerated) + ";");
         }
-        own.lines.push_back("}");
-        own.lines.push_back("function createOptions(): Options;");
+    }
+    own.lines.push_back("}");
+    own.lines.push_back("/** Creates an empty options object of " + name + ". */");
+    own.lines.push_back("function createOptions(): Options;");
+}
+
+void Writer::DeclareEnumerations(Namespace& own, const std::string& name, const ReflectionInfo& info,
+                                 const Enumerated& enumerated)
+{
+    for (const auto& [propertyName, enumeration] : enumerated)
+    {
+        std::string values;
+        for (auto value = enumeration->Begin(); value != enumeration->End(); ++value)
+        {
+            values += (values.empty() ? "" : " | ") + std::to_string(value->second);
+        }
+        Add(own.lines,
+            DocComment().Text("The values of " + propertyName + ". " + ValuesText(name, *enumeration)));
+        own.lines.push_back("type " + ValuesTypeName(propertyName) + " = " + values + ";");
     }
     for (auto enumeration = info.BeginEnums(); enumeration != info.EndEnums(); ++enumeration)
     {
@@ -183,25 +320,40 @@ void Writer::DeclareExtension(Namespace& where, const std::string& name, const B
             members += (members.empty() ? "" : "; ") + std::string("readonly ") + value->first + ": " +
                        std::to_string(value->second);
         }
+        DocComment comment;
+        comment.Text(enumeration->GetDescription());
+        for (const auto& [propertyName, values] : enumerated)
+        {
+            if (values == &*enumeration && comment.Empty())
+            {
+                comment.Text("The values of " + propertyName + " by name, each of type {@link " +
+                             ValuesTypeName(propertyName) + "}.");
+            }
+        }
+        Add(own.lines, comment);
         own.lines.push_back("const " + enumeration->GetName() + ": { " + members +
                             (members.empty() ? "}" : " }") + ";");
-    }
-    if (own.lines.empty() && own.children.empty())
-    {
-        where.children.erase(name);
     }
 }
 
 // Reads the namespace objects the host built; they hold no accessors, so reading runs no script code.
 void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::string& path, int depth)
 {
-    static const std::map<std::string, std::string> hostFunctions = {
-        {"App.print", "function print(...values: any[]): void;"},
-        {"App.help", "function help(name: string): string;"},
-        {"App.dump", "function dump(value: any): string;"},
+    // The functions of the host itself, each with its comment lines.
+    static const std::map<std::string, std::vector<std::string>> hostFunctions = {
+        {"App.print",
+         {"/** Writes String() of each value, joined by blanks, as one line of the script's output. */",
+          "function print(...values: any[]): void;"}},
+        {"App.help",
+         {"/**", " * Returns the help text of an extension.", " * @param name The extension's full name.",
+          " * @returns Its help text, or a hint when no extension has the name.", " */",
+          "function help(name: string): string;"}},
+        {"App.dump",
+         {"/**", " * Returns the dump text of a value of a strong type; other values are refused.",
+          " * @param value The value.", " */", "function dump(value: any): string;"}},
         {"App.Color.Docs.setColorScheme",
-         "function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
-         "iUseTransparency?: boolean): void;"},
+         {"function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
+          "iUseTransparency?: boolean): void;"}},
     };
     object.VisitProperties(
         [&](const std::wstring& key, const ScriptValueReader& value)
@@ -219,7 +371,8 @@ void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::
             }
             else if (hostFunctions.count(full) != 0)
             {
-                where.lines.push_back(hostFunctions.at(full));
+                const std::vector<std::string>& lines = hostFunctions.at(full);
+                where.lines.insert(where.lines.end(), lines.begin(), lines.end());
             }
             else if (kind == ScriptKind::Object && (held = value.Held()))
             {
@@ -272,7 +425,11 @@ std::string Writer::Write()
     }
     roots.insert("App");
     std::ostringstream out;
-    out << "// Declarations of the script namespace of qdxhost, written by qdxhost --dts.\n";
+    out << "// Declarations of the script namespace of qdxhost, written by qdxhost --dts.\n"
+           "// Scripts see its namespaces as globals; as a module, it exports the top-level ones.\n"
+           "/** The brand of the library's strong types: no plain object has it. */\n"
+           "declare const qdxType: unique symbol;\n"
+           "declare global {\n";
     std::vector<std::pair<std::string, Namespace>> spaces;
     for (const std::string& root : roots)
     {
@@ -289,12 +446,12 @@ std::string Writer::Write()
     }
     for (const auto& [name, space] : spaces)
     {
-        out << "declare namespace " << name << " {\n";
-        Emit(out, space, "    ");
-        out << "}\n";
+        out << "    namespace " << name << " {\n";
+        Emit(out, space, "        ");
+        out << "    }\n";
     }
     // Declaring a type may name further types, so the set grows while it is written.
-    out << "declare namespace QDX {\n";
+    out << "    namespace QDX {\n";
     std::set<std::string> written;
     while (written.size() < _strongTypes.size())
     {
@@ -305,20 +462,33 @@ std::string Writer::Write()
                 continue;
             }
             const StrongTypeBase* type = StrongTypeBase::GetInstanceFromName(typeName);
-            out << "    " << Comment(type->GetDescription()) << "\n    interface " << typeName << " {\n";
+            std::vector<std::string> lines;
+            Add(lines, DocComment().Text(type->GetDescription()));
+            lines.push_back("interface " + typeName + " {");
             if (const auto* propertiesOfType = type->GetPropertyManagerPointer())
             {
                 for (auto property = propertiesOfType->Begin(); property != propertiesOfType->End();
                      ++property)
                 {
-                    out << "        " << property->first << ": " << Type(property->second.GetTypeName())
-                        << ";\n";
+                    Add(lines, DocComment().Text(property->second.GetDescription()), "    ");
+                    lines.push_back("    " + property->first + ": " + Type(property->second.GetTypeName()) +
+                                    ";");
                 }
             }
-            out << "        readonly __qdxType?: \"" << typeName << "\";\n    }\n";
+            lines.push_back("    readonly [qdxType]: \"" + typeName + "\";");
+            lines.push_back("}");
+            for (const std::string& line : lines)
+            {
+                out << "        " << line << "\n";
+            }
         }
     }
-    out << "}\n";
+    out << "    }\n}\n";
+    for (const auto& space : spaces)
+    {
+        out << "export import " << space.first << " = globalThis." << space.first << ";\n";
+    }
+    out << "export import QDX = globalThis.QDX;\n";
     return out.str();
 }
 

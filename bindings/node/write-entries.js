@@ -1,0 +1,19 @@
+// write-entries.js - Writes what an addon folder needs beside qdx.node to be a typed package with an ES
+// module entry: index.d.ts (the namespace's declarations) and index.mjs (its top-level objects as named
+// exports, which Node cannot find in the CommonJS entry). node write-entries.js <addon folder>
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const folder = path.resolve(process.argv[2]);
+const addon = require(path.join(folder, 'addon.js'));
+const names = Object.keys(require(folder)).sort();
+
+fs.writeFileSync(path.join(folder, 'index.d.ts'), addon.declarations());
+fs.writeFileSync(path.join(folder, 'index.mjs'), `// index.mjs - The script namespace as an ES module: its top-level objects as named exports.
+import namespace from './index.js';
+
+export default namespace;
+export const { ${names.join(', ')} } = namespace;
+`);
