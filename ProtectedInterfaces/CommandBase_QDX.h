@@ -294,6 +294,9 @@ protected:
     IQDXViewServices* GetActiveView();
 
 private:
+    /// The module's side, which publishes a construction's schema once the construction completed.
+    friend class QDXCommandsNamespace::Internal::ExtensionSchemas;
+
     enum class ExportForm
     {
         Primitive,

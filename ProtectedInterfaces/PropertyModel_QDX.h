@@ -40,7 +40,7 @@ struct PropertyAccessorSet
     int form;
 };
 
-/// The arguments of one property registration. A registration that meets a cached model is compared
+/// The arguments of one property registration. A registration that meets a shared model is compared
 /// with it as given; the strong type is asked only when a model is built.
 struct PropertyRegistration
 {
@@ -98,6 +98,8 @@ public:
     /// A return value's name is always "returnValue", so a registration of one need not compare it.
     QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration, bool isReturnValue = false) const
     {
+        // The same static set is the same accessors: a shared model lives with the module that keeps it,
+        // and so no longer than the library whose set it points to.
         if (_accessors.factory == nullptr || (registration.accessors != _staticAccessors &&
                                               !SameAccessors(*registration.accessors, _accessors)))
         {
@@ -110,8 +112,6 @@ public:
                _descriptor.description.Equals(registration.description) &&
                _descriptor.detailedDescription.Equals(registration.detailedDescription);
     }
-    /// Whether the other was built from the same arguments.
-    bool SameAs(const PropertyModel& other) const;
     /// All the identities in one test: most registrations agree.
     QDX_ALWAYS_INLINE static bool SameAccessors(const PropertyAccessorSet& a, const PropertyAccessorSet& b)
     {
@@ -141,6 +141,14 @@ public:
     virtual void CopyFrom(CommandBase* command, const PropertyModel& source,
                           const CommandBase* sourceCommand) const = 0;
     virtual void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const = 0;
+    /// For a type whose weak values hold their value plainly: copies the value into bytes (room for
+    /// WeakValue::InlineCapacity, aligned for any scalar), sets typeName to the name its weak values
+    /// carry and returns true; false, and nothing written, for any other type.
+    virtual bool GetPlainInto(const CommandBase* /*command*/, void* /*bytes*/,
+                              const std::string*& /*typeName*/) const
+    {
+        return false;
+    }
     /// Sets this property from the value of source in sourceCommand as it travels in a weak value, as an
     /// options object hands its values on; false when there is no value or it cannot be extracted.
     virtual bool SetFromPropertyOf(CommandBase* command, const PropertyModel& source,
@@ -167,6 +175,7 @@ protected:
     const PropertyAccessorSet& Accessors() const { return _accessors; }
     /// For a type whose values of its own name are read plainly: the name they carry.
     void ReadsPlainValuesNamed(const std::string& typeName) { _plainTypeName = &typeName; }
+    const std::string* PlainTypeName() const { return _plainTypeName; }
     [[noreturn]] static void ThrowTypeMismatch(const PropertyModel& source);
 
 private:
@@ -260,6 +269,18 @@ public:
     void GetInto(const CommandBase* command, std::shared_ptr<WeakValue>& value) const override
     {
         value = S::CreateWeakValue(Getter()(command));
+    }
+
+    bool GetPlainInto(const CommandBase* command, void* bytes, const std::string*& typeName) const override
+    {
+        if constexpr (ReadsPlain)
+        {
+            const T value = Getter()(command);
+            std::memcpy(bytes, &value, sizeof(T));
+            typeName = PlainTypeName();
+            return true;
+        }
+        return PropertyModel::GetPlainInto(command, bytes, typeName);
     }
 
     /// The same property of another object of the class, for a type whose weak values are made and read

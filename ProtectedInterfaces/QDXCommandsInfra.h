@@ -54,6 +54,7 @@
 #include "Property_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StrongTypeOf_QDX.h"
+#include "ValueTypeDefinition_QDX.h"
 
 // Documentation
 #include "IDocumentationFormatter_QDX.h"

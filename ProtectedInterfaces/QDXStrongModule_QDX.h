@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QDXExport_QDX.h"
+#include "WeakValue_QDX.h"
 #include "detail/IndexedNameMap_QDX.h"
 
 #include <map>
@@ -13,6 +14,13 @@
 class CommandBase;
 class ConversionStrategyBase;
 class QDXServiceSetCollectionBase;
+namespace QDXCommandsNamespace
+{
+namespace Internal
+{
+class ExtensionSchemas;
+} // namespace Internal
+} // namespace QDXCommandsNamespace
 class WeakValue;
 
 namespace QDXCommandsNamespace
@@ -95,8 +103,9 @@ public:
 
     /// The type must outlive the module. A second type of the same name throws std::logic_error.
     void Register(const QDXCommandsNamespace::StrongTypeBase& type);
-    /// Enters the construction function under the prototype's extension name (GetExtensionName); the
-    /// prototype is not kept. A taken extension name throws std::logic_error.
+    /// Enters the construction function under the prototype's extension name (GetExtensionName). The
+    /// prototype is not kept, but what it registered serves the commands the function builds until the
+    /// module is destroyed. A taken extension name throws std::logic_error.
     void Register(const CommandBase& prototype, ConstructionFunction constructionFunction);
     /// With forSubModules the getter is stored in the whole subtree.
     void Register(ServiceSetCollectionGetter getter, bool forSubModules);
@@ -125,6 +134,19 @@ public:
     /// object. Returns the return value, or a null WeakValue for a command without one.
     static std::shared_ptr<WeakValue> RunCommand(const std::string& moduleName,
                                                  const std::string& commandName, Arguments& arguments);
+    /// Where RunCommandWithPlainResult leaves a call's return value: a value of the standard types int,
+    /// double or bool is copied into bytes, without a weak value of its own; any other return value, or
+    /// the null weak value of a command without one, is in value.
+    struct PlainResult
+    {
+        /// The name of the plain value's type, as its weak values carry it; null when value holds it.
+        const std::string* typeName = nullptr;
+        alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
+        std::shared_ptr<WeakValue> value;
+    };
+    /// The same call as RunCommand, for a host that writes a plain result to its script directly.
+    static void RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
+                                          Arguments& arguments, PlainResult& result);
     /// A new command of the extension; throws std::logic_error for an unknown name or an empty result.
     std::shared_ptr<CommandBase> ConstructCommand(const std::string& extensionName) const;
     /// The collection of the function registered under "GetApplicationCollection", asked afresh and
@@ -158,7 +180,13 @@ private:
     // Only looked up, never walked in order: hashed, so that registering many extensions costs the
     // same per extension.
     using ExtensionHelpMap = std::unordered_map<std::wstring, std::wstring>;
-    using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, ConstructionFunction>;
+    /// The function with the schemas of its module, while the module lives.
+    struct RegisteredConstruction
+    {
+        ConstructionFunction function;
+        std::weak_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> schemas;
+    };
+    using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, RegisteredConstruction>;
 
     /// False, and the map unchanged, when the name is taken.
     bool EnterModuleMap();
@@ -166,6 +194,10 @@ private:
     void SetParentModule(QDXStrongModule* parent) { _pParent = parent; }
 
     std::shared_ptr<WeakValue> RunCommandPriv(const std::string& commandName, Arguments& arguments) const;
+    /// The module that RunCommand runs a call in; throws as RunCommand does.
+    static const QDXStrongModule& ModuleToRun(const std::string& moduleName);
+    /// A fresh command of the extension, set from the arguments, run, its output copied out.
+    std::shared_ptr<CommandBase> RunToCompletion(const std::string& commandName, Arguments& arguments) const;
     std::wstring GenerateEmittedJSEnumTypes(const std::string& prefix) const;
 
     std::string _name;
@@ -181,6 +213,8 @@ private:
     StrongTypeMap _strongTypes;
     ConversionStrategies _conversionStrategies;
     mutable std::shared_ptr<QDXServiceSetCollectionBase> _serviceSetCollection;
+    /// What the commands of each construction function register, made with the first extension.
+    std::shared_ptr<QDXCommandsNamespace::Internal::ExtensionSchemas> _schemas;
 
     // Plain pointers on purpose: modules with static storage in feature libraries may be destroyed
     // after this library's own statics, so the maps must not depend on static destruction order.

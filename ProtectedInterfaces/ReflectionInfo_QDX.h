@@ -25,6 +25,13 @@ class IDocumentationFormatter;
 class PropertyModel;
 struct PropertyRegistration;
 class WeakValue;
+namespace QDXCommandsNamespace
+{
+namespace Internal
+{
+class ExtensionSchemas;
+} // namespace Internal
+} // namespace QDXCommandsNamespace
 
 /// One signature of a command: the names of its arguments in order and an optional conversion function
 /// that runs after the signature's properties were set.
@@ -174,8 +181,8 @@ struct SignatureFit
 /// options object, picks the one signature the other arguments fit, sets that signature's properties
 /// and runs its conversion function; after the run it copies output values into the options object.
 ///
-/// Everything but the command is kept in a schema that the objects of one command class share: a
-/// construction that registers as an earlier one did only compares its registrations with it.
+/// Everything but the command is kept in a schema. A command built by its module's construction function
+/// shares the schema the module keeps for that function: its registrations are only compared with it.
 class QDX_API ReflectionInfo
 {
 public:
@@ -247,6 +254,7 @@ public:
 private:
     friend class CommandBase;
     friend class ExtensionTexts;
+    friend class QDXStrongModule;
     struct Handles;
     struct CallPath;
 
@@ -257,13 +265,11 @@ private:
         std::size_t size;
     };
 
-    // The registration funnel of CommandBase: a registration that agrees with the shared schema is
-    // only counted; otherwise the caller checks it and adds it to a schema of this record's own.
+    // The registration funnel of CommandBase: a registration that agrees with the next step of the
+    // shared schema only moves the cursor; otherwise the caller checks it and adds it to a schema of
+    // this record's own, which starts as a copy of the steps agreed so far.
     bool ReplayInfo(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
                     DetailedDescriptionFunction detailedDescriptionFunction);
-    /// The same for a registration that does not open the record or meets another variant.
-    bool ReplayInfoLater(std::string_view name, const QDXCommandsNamespace::RegisteredText& description,
-                         DetailedDescriptionFunction detailedDescriptionFunction);
     void AddInfo(std::string name, std::wstring_view description,
                  DetailedDescriptionFunction detailedDescriptionFunction);
     bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
@@ -277,30 +283,36 @@ private:
     std::string PropertyTypeName(const std::string& name) const;
 
     template <class Agrees> bool Replay(Agrees agrees);
-    /// The shared schema the next registration is compared with; null while this record builds its own.
-    const CommandSchema* Expected();
-    const CommandSchema* StartReplay();
-    /// The next registration agreed with the shared schema.
-    void Agreed();
-    template <class Agrees> bool ReplayOnAnotherVariant(Agrees agrees);
+    /// The schema this record adds to: the steps of the shared one agreed so far, copied once.
     CommandSchema& Own();
-    /// The schema of what this record registered so far. Publishing offers an own schema to the class's
-    /// variants; registration's own checks read without it, so that no half-built schema is offered.
-    const CommandSchema& Settled(bool publish = true) const
+    /// The schema of what this record registered so far; a record that made fewer registrations than
+    /// its shared schema holds diverges from it here.
+    const CommandSchema& Settled() const
     {
-        // Every read of a record asks: one that made all the steps of its shared schema is settled.
-        if (_shared && _next == _end)
+        if (_end == nullptr || _next != _end)
         {
-            return *_schema;
+            return Diverged();
         }
-        return Settle(publish);
+        return *_schema;
     }
-    const CommandSchema& Settle(bool publish) const;
+    const CommandSchema& Diverged() const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
-    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder, bool publish = true) const;
-    const CommandSchema& RebuiltView(std::shared_ptr<const CommandSchema>& holder, bool publish) const;
+    const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder) const;
+    const CommandSchema& DetachedView(std::shared_ptr<const CommandSchema>& holder) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
+    /// The return value copied into bytes when it is of the standard types int, double or bool, as
+    /// PropertyModel::GetPlainInto does; false otherwise and for a command that returns nothing.
+    bool GetPlainReturnValue(void* bytes, const std::string*& typeName) const;
+
+    // The module's side: the one point at which a schema is published, once a construction through
+    // the module's construction function has completed.
+    friend class QDXCommandsNamespace::Internal::ExtensionSchemas;
+    /// Offers the schema to the next record constructed on this thread; returns the earlier offer.
+    static const std::shared_ptr<CommandSchema>* OfferSchema(const std::shared_ptr<CommandSchema>* schema);
+    /// This record's complete own schema for the next constructions, which this record then shares;
+    /// null when it already shares one or its schema belongs to this object alone.
+    std::shared_ptr<CommandSchema> Publish() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
     /// The errors of matching, raised apart from it: none or several signatures fit, or a fitting
@@ -323,25 +335,16 @@ private:
     {
         return _next != _end && _next->kind == kind ? _next : nullptr;
     }
-    /// The next step agreed; the construction's use of the schema was counted at its first step.
+    /// The next step agreed.
     QDX_ALWAYS_INLINE void AgreedInPlace() { ++_next; }
-    /// Puts the cursor after that many steps of a shared schema; a record building its own has none.
-    void PlaceCursor(std::size_t replayed) const;
-    /// The steps of the shared schema this record has made.
-    std::size_t Replayed() const;
 
+    /// The schema this record reads: while _end is set, a shared one that is never changed, with _next
+    /// the next of its steps to agree with; else this record's own (or none yet).
     mutable std::shared_ptr<CommandSchema> _schema;
-    /// Where this record is among the steps of its shared schema, which is not changed while shared;
-    /// both null while the record builds its own.
     mutable const SchemaStep* _next = nullptr;
     mutable const SchemaStep* _end = nullptr;
-    mutable bool _shared;
-    /// Whether this record's own schema was offered to the cache since it last changed.
-    mutable bool _offered;
     /// Set once the mutable properties were handed out: the handles are then what the record has.
-    bool _detached;
-    /// The schemas kept for the class that registers, known from the first registration.
-    std::vector<std::shared_ptr<CommandSchema>>* _variants;
+    bool _detached = false;
     CommandBase* _command;
     mutable std::shared_ptr<Handles> _handles;
 };

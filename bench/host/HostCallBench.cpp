@@ -1,5 +1,6 @@
 // HostCallBench.cpp - One script call through qdxhost against a plain script-to-native call of Duktape.
 #include "Host.h"
+#include "Journal.h"
 
 #include "SampleFeatureLibrary.h"
 
@@ -9,8 +10,10 @@
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,22 @@ duk_ret_t RunAdd(duk_context* context)
     return 1;
 }
 
-void RunLoop(benchmark::State& state, const char* loop)
+// Takes every byte and keeps none, so that a journalled call costs what the journal itself does.
+class DiscardingStream : public std::ostream
+{
+public:
+    DiscardingStream() : std::ostream(nullptr) { rdbuf(&_buffer); }
+
+private:
+    class Discard : public std::streambuf
+    {
+        int overflow(int character) override { return character; }
+        std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override { return count; }
+    };
+    Discard _buffer;
+};
+
+void RunLoop(benchmark::State& state, const char* loop, bool journalled = false)
 {
     std::vector<std::shared_ptr<WeakValue>> arguments{QDXCommandsNamespace::IntType::CreateWeakValue(2),
                                                       QDXCommandsNamespace::IntType::CreateWeakValue(3)};
@@ -91,6 +109,10 @@ void RunLoop(benchmark::State& state, const char* loop)
     {
         throw std::runtime_error(QDXHost::ScriptEngine::FormatFailure(failure));
     }
+    if (journalled)
+    {
+        QDXHost::Journal::Start(std::make_unique<DiscardingStream>(), host.Binding(), host.Namespace());
+    }
     for (auto _ : state)
     {
         duk_get_global_string(context, loop);
@@ -101,6 +123,7 @@ void RunLoop(benchmark::State& state, const char* loop)
         }
         duk_pop(context);
     }
+    QDXHost::Journal::Stop();
     state.counters["per call"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * CallsPerIteration,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -110,6 +133,12 @@ void RunLoop(benchmark::State& state, const char* loop)
 void ScriptCallThroughHost(benchmark::State& state)
 {
     RunLoop(state, "viaHost");
+}
+
+/// The same with a journal of every call, written to a stream that discards it.
+void ScriptCallThroughHostJournalled(benchmark::State& state)
+{
+    RunLoop(state, "viaHost", true);
 }
 
 /// plainAdd(i, 2) from a script: a Duktape native function that adds two ints.
@@ -140,6 +169,7 @@ void ScriptLoopAlone(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ScriptCallThroughHost);
+BENCHMARK(ScriptCallThroughHostJournalled);
 BENCHMARK(ScriptCallToPlainNative);
 BENCHMARK(ScriptCallToRunCommand);
 BENCHMARK(ScriptCallToRunCommandAsMethod);

@@ -10,6 +10,7 @@ const util = require('util');
 const vm = require('vm');
 
 const addon = require('./addon.js');
+const journal = require('./journal.js');
 
 // Scripts may replace globals; the runner's reports use the originals.
 const { String: textFrom } = globalThis;
@@ -24,6 +25,8 @@ Runs script files against the module trees linked into the addon, in the order g
   --lint            report signatures that one argument list fits together, and
                     properties that no script can reach
   --dts FILE        write TypeScript declarations of the script namespace to FILE
+  --journal FILE    write every call the scripts make to FILE, as a script that
+                    makes them again and checks their results
   --timeout SECONDS stop a script that runs longer than SECONDS seconds
   --                take every later argument as a file
   --version         print the version and exit
@@ -68,7 +71,7 @@ function parseSeconds(text) {
 
 function parse(argumentList, bytes = null) {
     const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
-                   dtsFile: '', timeout: 0, scripts: [] };
+                   dtsFile: '', journalFile: '', timeout: 0, scripts: [] };
     let onlyFiles = false;
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
@@ -76,7 +79,7 @@ function parse(argumentList, bytes = null) {
             line.scripts.push({ name: argument, file: argument === '-' ? 0 : fileOf(argument, bytes && bytes[i]) });
             continue;
         }
-        const needsValue = ['--help-text', '--wiki', '--dts', '--timeout', '-e'].includes(argument);
+        const needsValue = ['--help-text', '--wiki', '--dts', '--journal', '--timeout', '-e'].includes(argument);
         if (needsValue && i + 1 >= argumentList.length) {
             throw new Error(`${argument} needs a value`);
         }
@@ -96,6 +99,8 @@ function parse(argumentList, bytes = null) {
             line.helpTexts.push(argumentList[++i]);
         } else if (argument === '--dts') {
             line.dtsFile = argumentList[++i];
+        } else if (argument === '--journal') {
+            line.journalFile = argumentList[++i];
         } else if (argument === '--timeout') {
             line.timeout = parseSeconds(argumentList[++i]);
         } else if (argument === '-e') {
@@ -313,6 +318,23 @@ function run(line) {
         process.stdout.write(lint.report);
         status = lint.findings === 0 ? status : 1;
     }
+    if (line.journalFile) {
+        try {
+            journal.start(line.journalFile);
+        } catch (error) {
+            process.stderr.write(`qdxnode: ${error.message}\n`);
+            return 1;
+        }
+    }
+    try {
+        return runScripts(line, status);
+    } finally {
+        journal.stop();
+    }
+}
+
+// Only the scripts' calls are journalled.
+function runScripts(line, status) {
     const runner = line.scripts.length > 0 ? new ScriptRunner() : null;
     for (const script of line.scripts) {
         let code;

@@ -1,8 +1,15 @@
-# RunTypeScript.cmake - Writes the namespace's declarations with the addon, compiles rooms.ts against them
-# with tsc --strict, runs the result in Node with the addon preloaded and compares its whole output.
-#   -DNODE=node -DTSC=compiler-or-empty -DPACKAGE=addon-package-dir -DSOURCE=dir -DOUTPUT=dir
+# RunTypeScript.cmake - Writes the namespace's declarations with a host, checks rooms.ts against them with
+# tsc --strict, compiles it for that host, runs it there and compares the whole output with
+# expected-output.txt. Node runs tsc's output with the addon preloaded. qdxhost runs Duktape, ES5.1: tsc
+# checks the script against the ES5 library alone and Babel lowers it to ES5.
+#   -DTSC=compiler-or-empty -DSOURCE=dir -DOUTPUT=dir, and either
+#   -DNODE=node -DPACKAGE=addon-package-dir, or -DQDXHOST=program -DBABEL=babel-or-empty
 if(NOT TSC)
     message("The TypeScript compiler tsc was not found; the example is not compiled.")
+    return()
+endif()
+if(QDXHOST AND NOT BABEL)
+    message("Babel was not found (npm ci in examples/typescript); the example is not compiled for qdxhost.")
     return()
 endif()
 file(REMOVE_RECURSE ${OUTPUT})
@@ -14,10 +21,17 @@ function(run what)
     endif()
     set(out "${out}${err}" PARENT_SCOPE)
 endfunction()
-run("qdxnode.js --dts" ${NODE} ${PACKAGE}/qdxnode.js --dts ${OUTPUT}/qdx.d.ts)
-run("tsc --strict" ${TSC} --strict --noEmitOnError --target ES2020 --lib ES2020 --module commonjs
-    --outDir ${OUTPUT} ${SOURCE}/rooms.ts ${OUTPUT}/qdx.d.ts)
-run("node rooms.js" ${NODE} --require ${PACKAGE} ${OUTPUT}/rooms.js)
+if(QDXHOST)
+    run("qdxhost --dts" ${QDXHOST} --dts ${OUTPUT}/qdx.d.ts)
+    run("tsc --strict --lib es5" ${TSC} --noEmit --strict --lib es5 ${SOURCE}/rooms.ts ${OUTPUT}/qdx.d.ts)
+    run("babel" ${BABEL} --config-file ${SOURCE}/babel.config.json ${SOURCE}/rooms.ts --out-file ${OUTPUT}/rooms.js)
+    run("qdxhost rooms.js" ${QDXHOST} ${OUTPUT}/rooms.js)
+else()
+    run("qdxnode.js --dts" ${NODE} ${PACKAGE}/qdxnode.js --dts ${OUTPUT}/qdx.d.ts)
+    run("tsc --strict" ${TSC} --strict --noEmitOnError --target ES2020 --lib ES2020 --module commonjs
+        --outDir ${OUTPUT} ${SOURCE}/rooms.ts ${OUTPUT}/qdx.d.ts)
+    run("node rooms.js" ${NODE} --require ${PACKAGE} ${OUTPUT}/rooms.js)
+endif()
 file(READ ${SOURCE}/expected-output.txt expected)
 if(NOT out STREQUAL expected)
     message(FATAL_ERROR "The output of rooms.js differs from ${SOURCE}/expected-output.txt:\n${out}")

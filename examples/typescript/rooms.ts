@@ -1,5 +1,6 @@
-// rooms.ts - The sample modules from TypeScript: typed against the declarations that qdxnode.js --dts
-// writes, compiled with tsc --strict, run in Node with the addon preloaded.
+// rooms.ts - The sample modules from TypeScript, for both hosts: checked with tsc --strict against the
+// declarations that --dts writes and against the ES5 library alone, which is what Duktape has; Node runs
+// tsc's output, qdxhost runs Babel's ES5.1 output.
 
 type Unit = keyof typeof Sample.Geometry.area.unitValues;
 
@@ -9,6 +10,21 @@ class Room {
     floor(unit: Unit): number {
         return Sample.Geometry.area(this.width, this.depth, Sample.Geometry.area.unitValues[unit]);
     }
+}
+
+class House extends Room {
+    constructor(width: number, depth: number, private readonly storeys: number) {
+        super(width, depth);
+    }
+
+    floor(unit: Unit): number {
+        return this.storeys * super.floor(unit);
+    }
+}
+
+// String.prototype.trimEnd is ES2019's library, which Duktape lacks.
+function withoutTrailingSpace(text: string): string {
+    return text.replace(/\s+$/, '');
 }
 
 interface Tessellation {
@@ -24,16 +40,17 @@ function tessellate(radius: number, minimumSegments: number): Tessellation {
 }
 
 const hall = new Room(2.5, 2);
+const house = new House(2.5, 2, 3);
 const units: Unit[] = ['Millimetre', 'Centimetre', 'Metre'];
 for (const unit of units) {
-    App.print(`${unit}: ${hall.floor(unit)}`);
+    App.print(`${unit}: ${hall.floor(unit)}, three storeys: ${house.floor(unit)}`);
 }
 
 const pair: [number, number] = [40, 2];
 App.print(`add(...pair) = ${Sample.add(...pair)}`);
 
 const sphere: QDX.SampleSphere = Sample.Geometry.Sphere(2);
-App.print(App.dump(sphere).trimEnd());
+App.print(withoutTrailingSpace(App.dump(sphere)));
 for (const { minimumSegments, triangleCount } of [8, 12].map((segments) => tessellate(2, segments))) {
     App.print(`${minimumSegments} segments: ${triangleCount} triangles`);
 }
@@ -55,12 +72,6 @@ try {
     Sample.Geometry.area(2, 3);
 } catch (error) {
     const failure = error as Error & { details?: string };
-    App.print(failure.message.trimEnd());
-    App.print((failure.details ?? '').trimEnd());
+    App.print(withoutTrailingSpace(failure.message));
+    App.print(withoutTrailingSpace(failure.details ?? ''));
 }
-
-async function later(): Promise<number> {
-    await Promise.resolve();
-    return Sample.add(1, 2);
-}
-later().then((sum) => App.print(`after an await: ${sum}`));

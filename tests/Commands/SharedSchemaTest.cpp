@@ -2,12 +2,14 @@
 #include "CommandsTestSupport.h"
 
 #include "CommandBase_QDX.h"
+#include "QDXStrongModule_QDX.h"
 #include "ReflectionInfo_QDX.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +67,48 @@ std::vector<std::string> PropertyNames(const ReflectionInfo& record)
     return names;
 }
 
+void InitializeNothing(QDXStrongModule& /*module*/) {}
+
+/// Builds commands directly, or as a script call does, through a module's construction function: each
+/// construction then meets the schema that the ones before it left with the module.
+class Builds
+{
+public:
+    explicit Builds(bool throughModule) : _throughModule(throughModule) { _module.Initialize(); }
+
+    const char* Way() const { return _throughModule ? " (through a module)" : " (directly)"; }
+
+    template <class C, class... A> std::shared_ptr<C> Build(A... arguments)
+    {
+        Make<C> = [=] { return std::make_shared<C>(arguments...); };
+        if (!_throughModule)
+        {
+            return std::static_pointer_cast<C>(Make<C>());
+        }
+        return std::static_pointer_cast<C>(Construct(&Invoke<C>));
+    }
+
+private:
+    template <class C> static inline std::function<std::shared_ptr<CommandBase>()> Make;
+    template <class C> static std::shared_ptr<CommandBase> Invoke() { return Make<C>(); }
+
+    std::shared_ptr<CommandBase> Construct(QDXStrongModule::ConstructionFunction function)
+    {
+        for (auto entry = _module.ExtensionsBegin(); entry != _module.ExtensionsEnd(); ++entry)
+        {
+            if (entry->second == function)
+            {
+                return _module.ConstructCommand(entry->first);
+            }
+        }
+        _module.Register(*function(), function);
+        return Construct(function);
+    }
+
+    bool _throughModule;
+    QDXStrongModule _module{"SharedSchemaTests", L"", "", &InitializeNothing, nullptr};
+};
+
 int ResultOf(CommandBase& command, const Arguments& arguments)
 {
     command.InitializeFrom(arguments);
@@ -83,31 +127,36 @@ TEST(SharedSchema, ConstructionsUnderOtherNamesOrWithOtherRegistrationsGetTheirO
     // Alternating, so that every construction meets a cached schema made by a different one.
     const std::vector<Case> cases = {{"count", false}, {"tally", false}, {"count", true}, {"count", false},
                                      {"tally", true},  {"count", true},  {"tally", false}};
-    for (const Case& c : cases)
+    for (const bool throughModule : {false, true})
     {
-        const std::string context = c.name + (c.withStep ? " with step" : " without step");
-        CounterCommand command(c.name, c.withStep);
-        const ReflectionInfo& record = command.GetReflectionInfo();
-        EXPECT_EQ(command.GetName(), c.name) << context;
-        const std::vector<std::string> expected =
-            c.withStep ? std::vector<std::string>{"start", "step"} : std::vector<std::string>{"start"};
-        EXPECT_EQ(PropertyNames(record), expected) << context;
-        EXPECT_EQ(record.BeginArgLists()->GetSize(), c.withStep ? 2 : 1) << context;
-        EXPECT_EQ(record.ContainsOptionalProperties(), c.withStep) << context;
-        EXPECT_EQ(ResultOf(command, {Int(4)}), 5) << context;
-        if (c.withStep)
+        Builds builds(throughModule);
+        for (const Case& c : cases)
         {
-            EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 7) << context;
-        }
-        else
-        {
-            EXPECT_EQ(MessageOf<std::invalid_argument>(
-                          [&] {
-                              command.InitializeFrom({Int(4), Int(3)});
-                          }),
-                      "The arguments passed in for " + c.name +
-                          " do not match any of the available signatures\n")
-                << context;
+            const std::string context = c.name + (c.withStep ? " with step" : " without step") + builds.Way();
+            const std::shared_ptr<CounterCommand> built = builds.Build<CounterCommand>(c.name, c.withStep);
+            CounterCommand& command = *built;
+            const ReflectionInfo& record = command.GetReflectionInfo();
+            EXPECT_EQ(command.GetName(), c.name) << context;
+            const std::vector<std::string> expected =
+                c.withStep ? std::vector<std::string>{"start", "step"} : std::vector<std::string>{"start"};
+            EXPECT_EQ(PropertyNames(record), expected) << context;
+            EXPECT_EQ(record.BeginArgLists()->GetSize(), c.withStep ? 2 : 1) << context;
+            EXPECT_EQ(record.ContainsOptionalProperties(), c.withStep) << context;
+            EXPECT_EQ(ResultOf(command, {Int(4)}), 5) << context;
+            if (c.withStep)
+            {
+                EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 7) << context;
+            }
+            else
+            {
+                EXPECT_EQ(MessageOf<std::invalid_argument>(
+                              [&] {
+                                  command.InitializeFrom({Int(4), Int(3)});
+                              }),
+                          "The arguments passed in for " + c.name +
+                              " do not match any of the available signatures\n")
+                    << context;
+            }
         }
     }
 }
@@ -210,22 +259,27 @@ TEST(SharedSchema, TextsThatChangeAtTheSameAddressAreSeen)
                                      {L"Adds.", L"The other.", "value"},
                                      {L"Adds.", L"The other.", "other"},
                                      {L"", L"", "v"}};
-    for (const Case& c : cases)
+    for (const bool throughModule : {false, true})
     {
-        std::wcscpy(BufferedTextsCommand::commandText, c.commandText);
-        std::wcscpy(BufferedTextsCommand::propertyText, c.propertyText);
-        std::strcpy(BufferedTextsCommand::propertyName, c.propertyName);
-        for (int construction = 0; construction < 2; ++construction)
+        Builds builds(throughModule);
+        for (const Case& c : cases)
         {
-            const std::string context =
-                std::string(c.propertyName) + ", construction " + std::to_string(construction);
-            BufferedTextsCommand command;
-            const ReflectionInfo& record = command.GetReflectionInfo();
-            EXPECT_EQ(record.GetDescription(), c.commandText) << context;
-            EXPECT_EQ(PropertyNames(record), std::vector<std::string>{c.propertyName}) << context;
-            EXPECT_EQ(record.GetProperties().Begin()->second.GetDescription(), c.propertyText) << context;
-            EXPECT_EQ(record.GetReturnValueProperty().TryGet()->GetDescription(), c.commandText) << context;
-            EXPECT_EQ(*record.BeginArgLists()->Begin(), c.propertyName) << context;
+            std::wcscpy(BufferedTextsCommand::commandText, c.commandText);
+            std::wcscpy(BufferedTextsCommand::propertyText, c.propertyText);
+            std::strcpy(BufferedTextsCommand::propertyName, c.propertyName);
+            for (int construction = 0; construction < 2; ++construction)
+            {
+                const std::string context = std::string(c.propertyName) + ", construction " +
+                                            std::to_string(construction) + builds.Way();
+                const std::shared_ptr<BufferedTextsCommand> command = builds.Build<BufferedTextsCommand>();
+                const ReflectionInfo& record = command->GetReflectionInfo();
+                EXPECT_EQ(record.GetDescription(), c.commandText) << context;
+                EXPECT_EQ(PropertyNames(record), std::vector<std::string>{c.propertyName}) << context;
+                EXPECT_EQ(record.GetProperties().Begin()->second.GetDescription(), c.propertyText) << context;
+                EXPECT_EQ(record.GetReturnValueProperty().TryGet()->GetDescription(), c.commandText)
+                    << context;
+                EXPECT_EQ(*record.BeginArgLists()->Begin(), c.propertyName) << context;
+            }
         }
     }
 }
@@ -254,12 +308,15 @@ private:
 
 TEST(SharedSchema, ALiteralEndsAtItsFirstNullCharacterAlsoWhenTheCachedTextGoesOn)
 {
-    for (const bool asView : {true, false, false, true, true, false})
+    for (const bool throughModule : {false, true})
     {
-        NullInsideCommand command(asView);
-        EXPECT_EQ(command.GetReflectionInfo().GetDescription(),
-                  asView ? std::wstring(L"Te\0t", 4) : std::wstring(L"Te"))
-            << (asView ? "as a view" : "as a literal");
+        Builds builds(throughModule);
+        for (const bool asView : {true, false, false, true, true, false})
+        {
+            EXPECT_EQ(builds.Build<NullInsideCommand>(asView)->GetReflectionInfo().GetDescription(),
+                      asView ? std::wstring(L"Te\0t", 4) : std::wstring(L"Te"))
+                << (asView ? "as a view" : "as a literal") << builds.Way();
+        }
     }
 }
 
@@ -291,12 +348,19 @@ private:
 
 TEST(SharedSchema, AccessorsThatChangeBetweenConstructionsAreSeen)
 {
-    for (const bool intoFirst : {true, false, false, true, false})
+    for (const bool throughModule : {false, true})
     {
-        SwitchedSetterCommand command(intoFirst);
-        command.InitializeFrom({Int(7)});
-        EXPECT_EQ(command.first, intoFirst ? 7 : 0) << (intoFirst ? "into the first" : "into the second");
-        EXPECT_EQ(command.second, intoFirst ? 0 : 7) << (intoFirst ? "into the first" : "into the second");
+        Builds builds(throughModule);
+        for (const bool intoFirst : {true, false, false, true, false})
+        {
+            const std::string context =
+                (intoFirst ? "into the first" : "into the second") + std::string(builds.Way());
+            const std::shared_ptr<SwitchedSetterCommand> command =
+                builds.Build<SwitchedSetterCommand>(intoFirst);
+            command->InitializeFrom({Int(7)});
+            EXPECT_EQ(command->first, intoFirst ? 7 : 0) << context;
+            EXPECT_EQ(command->second, intoFirst ? 0 : 7) << context;
+        }
     }
 }
 
@@ -331,17 +395,23 @@ private:
 
 TEST(SharedSchema, ARecordReadWhileItRegistersStillGetsEveryRegistration)
 {
-    for (const bool readFirst : {false, true, true, false, true})
+    for (const bool throughModule : {false, true})
     {
-        const char* const context = readFirst ? "read while registering" : "not read";
-        ReadingCommand command(readFirst);
-        EXPECT_EQ(command.nameSeen, readFirst ? "reading" : "") << context;
-        EXPECT_EQ(command.signaturesSeen, readFirst ? 0 : -1) << context;
-        const ReflectionInfo& record = command.GetReflectionInfo();
-        EXPECT_EQ(PropertyNames(record), (std::vector<std::string>{"a", "b"})) << context;
-        EXPECT_EQ(record.GetNumberOfSignatures(), 1) << context;
-        EXPECT_TRUE(record.ContainsOptionalProperties()) << context;
-        EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 4) << context;
+        Builds builds(throughModule);
+        for (const bool readFirst : {false, true, true, false, true})
+        {
+            const std::string context =
+                (readFirst ? "read while registering" : "not read") + std::string(builds.Way());
+            const std::shared_ptr<ReadingCommand> built = builds.Build<ReadingCommand>(readFirst);
+            ReadingCommand& command = *built;
+            EXPECT_EQ(command.nameSeen, readFirst ? "reading" : "") << context;
+            EXPECT_EQ(command.signaturesSeen, readFirst ? 0 : -1) << context;
+            const ReflectionInfo& record = command.GetReflectionInfo();
+            EXPECT_EQ(PropertyNames(record), (std::vector<std::string>{"a", "b"})) << context;
+            EXPECT_EQ(record.GetNumberOfSignatures(), 1) << context;
+            EXPECT_TRUE(record.ContainsOptionalProperties()) << context;
+            EXPECT_EQ(ResultOf(command, {Int(4), Int(3)}), 4) << context;
+        }
     }
 }
 

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace ModulesTest
@@ -304,6 +307,125 @@ TEST(QDXStrongModule, CreateStrongCommandFromExtensionNameFindsRegisteredExtensi
                       [&] { QDXStrongModule::CreateStrongCommandFromExtensionName(c.name); }),
                   c.message);
     }
+}
+
+} // namespace
+} // namespace ModulesTest
+
+namespace ModulesTest
+{
+namespace
+{
+
+/// Returns its argument as the type T, or nothing at all for void.
+template <class T> class EchoCommand : public CommandBase
+{
+public:
+    EchoCommand()
+    {
+        RegisterCommandInfo(Name(), L"Returns its argument.");
+        if constexpr (!std::is_void_v<T>)
+        {
+            RegisterMember<&EchoCommand::_value>("value", L"The value.", In, Required);
+            RegisterReturnMember<&EchoCommand::_value>(L"The value.");
+            RegisterArgList(ArgumentList{"value"}, nullptr);
+        }
+        else
+        {
+            RegisterArgList(ArgumentList{}, nullptr);
+        }
+    }
+    static const char* Name()
+    {
+        if constexpr (std::is_same_v<T, int>)
+        {
+            return "echoInt";
+        }
+        else if constexpr (std::is_same_v<T, double>)
+        {
+            return "echoDouble";
+        }
+        else if constexpr (std::is_same_v<T, bool>)
+        {
+            return "echoBool";
+        }
+        else if constexpr (std::is_same_v<T, std::wstring>)
+        {
+            return "echoText";
+        }
+        return "echoNothing";
+    }
+
+private:
+    struct Nothing
+    {
+    };
+    void RunImpl() override {}
+    std::uint64_t SizeOfImpl() const override { return sizeof(EchoCommand); }
+
+    std::conditional_t<std::is_void_v<T>, Nothing, T> _value{};
+};
+
+void InitializeEchoes(QDXStrongModule& module)
+{
+    module.Register(EchoCommand<int>(), &Create<EchoCommand<int>>);
+    module.Register(EchoCommand<double>(), &Create<EchoCommand<double>>);
+    module.Register(EchoCommand<bool>(), &Create<EchoCommand<bool>>);
+    module.Register(EchoCommand<std::wstring>(), &Create<EchoCommand<std::wstring>>);
+    module.Register(EchoCommand<void>(), &Create<EchoCommand<void>>);
+}
+
+template <class T> T PlainValueOf(const QDXStrongModule::PlainResult& result)
+{
+    T value{};
+    std::memcpy(&value, result.bytes, sizeof(T));
+    return value;
+}
+
+TEST(QDXStrongModule, RunCommandWithPlainResultCopiesAPlainResultAndHandsAnyOtherBackAsRunCommandDoes)
+{
+    const ModuleStateCheck check;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeEchoes, nullptr);
+    module.Initialize();
+    QDXStrongModule::PlainResult result;
+
+    Arguments arguments{IntType::CreateWeakValue(-7)};
+    QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoInt", arguments, result);
+    ASSERT_NE(result.typeName, nullptr);
+    EXPECT_EQ(*result.typeName, IntType::GetName());
+    EXPECT_EQ(PlainValueOf<int>(result), -7);
+    EXPECT_EQ(result.value, nullptr);
+
+    arguments = {DoubleType::CreateWeakValue(2.5)};
+    QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoDouble", arguments, result);
+    ASSERT_NE(result.typeName, nullptr);
+    EXPECT_EQ(*result.typeName, DoubleType::GetName());
+    EXPECT_EQ(PlainValueOf<double>(result), 2.5);
+
+    arguments = {QDXCommandsNamespace::BoolType::CreateWeakValue(true)};
+    QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoBool", arguments, result);
+    ASSERT_NE(result.typeName, nullptr);
+    EXPECT_EQ(*result.typeName, QDXCommandsNamespace::BoolType::GetName());
+    EXPECT_TRUE(PlainValueOf<bool>(result));
+
+    // A text is no plain value: it comes back as RunCommand returns it.
+    arguments = {WStringType::CreateWeakValue(L"tea")};
+    QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoText", arguments, result);
+    EXPECT_EQ(result.typeName, nullptr);
+    std::wstring text;
+    ASSERT_TRUE(result.value && WStringType::Extract(*result.value, text));
+    EXPECT_EQ(text, L"tea");
+
+    arguments.clear();
+    QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoNothing", arguments, result);
+    EXPECT_EQ(result.typeName, nullptr);
+    ASSERT_NE(result.value, nullptr);
+    EXPECT_TRUE(result.value->IsNull());
+
+    EXPECT_EQ(MessageOf<std::logic_error>(
+                  [&]
+                  { QDXStrongModule::RunCommandWithPlainResult("Elsewhere", "echoInt", arguments, result); }),
+              "Attempted to access non-existent module by name.");
 }
 
 } // namespace

@@ -9,9 +9,9 @@ using namespace QDXHost;
 
 TEST(CommandLine, ScriptsKeepTheirOrderAndOptionsTakeTheirValues)
 {
-    const CommandLine line =
-        CommandLine::Parse({"a.js", "-e", "App.print(1)", "--list", "--help-text", "Sample.box", "--wiki",
-                            "pages", "--dts", "x.d.ts", "--lint", "--", "--odd.js", "b.js"});
+    const CommandLine line = CommandLine::Parse({"a.js", "-e", "App.print(1)", "--list", "--help-text",
+                                                 "Sample.box", "--wiki", "pages", "--dts", "x.d.ts", "--lint",
+                                                 "--timeout", "2.5", "--", "--odd.js", "b.js"});
     ASSERT_EQ(line.scripts.size(), 4u);
     EXPECT_TRUE(line.scripts[0].isFile);
     EXPECT_EQ(line.scripts[0].text, "a.js");
@@ -24,6 +24,8 @@ TEST(CommandLine, ScriptsKeepTheirOrderAndOptionsTakeTheirValues)
     EXPECT_EQ(line.helpTexts, std::vector<std::string>{"Sample.box"});
     EXPECT_EQ(line.wikiDirectory, "pages");
     EXPECT_EQ(line.dtsFile, "x.d.ts");
+    EXPECT_EQ(line.timeout, "2.5");
+    EXPECT_EQ(line.timeoutSeconds, 2.5);
     EXPECT_FALSE(line.showHelp);
     EXPECT_TRUE(CommandLine::Parse({"--help"}).showHelp);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).showVersion);
@@ -39,6 +41,8 @@ TEST(CommandLine, MistakesAreNamed)
         {{"--wiki"}, "The option --wiki needs a value."},
         {{"a.js", "-e"}, "The option -e needs a value."},
         {{"--frobnicate"}, "Unknown option --frobnicate."},
+        {{"--timeout", "0"}, "The option --timeout needs a positive number of seconds, not 0."},
+        {{"--timeout", "2s"}, "The option --timeout needs a positive number of seconds, not 2s."},
     };
     for (const auto& item : cases)
     {

@@ -9,8 +9,8 @@ TEST(ErrorLocations, NamesTheModuleWrittenBeforeTheCalledName)
 {
     ScriptEngine engine;
     ErrorLocations locations(engine.Context());
-    locations.SetModules({StrictObject{{L"A", L"B"}, L"The module A.B has no command ", L".", true},
-                          StrictObject{{L"A", L"B", L"box", L"modeValues"}, L"x", L"y", false}});
+    locations.SetModules({StrictObject{{L"A", L"B"}, L"The module A.B has no command ", L".", true, L""},
+                          StrictObject{{L"A", L"B", L"box", L"modeValues"}, L"x", L"y", false, L""}});
     locations.RememberSource("s.js", "var a = 1;\nA.B.boz (1); x.A.B.zz(2);\nq.boz(1);\nA.B.boz;\n");
     const std::string absent = "undefined not callable (property 'boz' of [object Object])";
     const struct

@@ -64,7 +64,7 @@ TEST_F(ScriptValuesTest, ScriptValuesGetTheTypeTheirValueNeeds)
         {"7", "int", "7"},
         {"-2147483648", "int", "-2147483648"},
         {"2147483648", "double", "2147483648"},
-        {"-0", "double", "0"},
+        {"-0", "int", "0"},
         {"1.5", "double", "1.5"},
         {"'t\\u00e9xt \\ud83d\\ude00'", "WString", "\"t\xC3\xA9xt \xED\xA0\xBD\xED\xB8\x80\""},
         {"[1, 'a', [true], null]", "VectorOf", "[1,\"a\",[true],null]"},
@@ -125,7 +125,7 @@ TEST_F(ScriptValuesTest, FunctionsAndPlainObjectsAreRefused)
     }
 }
 
-TEST_F(ScriptValuesTest, ArraysAreCopiedInScriptSoTheirAccessorsAndCyclesStayThere)
+TEST_F(ScriptValuesTest, ArraysAreCopiedBeforeTheCallSoTheirAccessorsAndCyclesStayOutsideIt)
 {
     ScriptFailure failure;
     ASSERT_TRUE(engine.Evaluate("var looped = []; looped.push(looped);"
@@ -172,4 +172,20 @@ TEST_F(ScriptValuesTest, ValuesOfOtherStrongTypesAreWrappedWithTheirProperties)
     EXPECT_EQ(ScriptValues::ToWeakValue(context, -1), color);
     EXPECT_EQ(ScriptValues::Unwrap(context, -1), color);
     duk_set_top(context, 0);
+}
+
+TEST_F(ScriptValuesTest, DeeplyNestedResultsFindRoomOnTheValueStack)
+{
+    // Results are not bound by the limits of arguments; a push beyond the value stack's room would
+    // throw the engine's error through the C++ frames that write them.
+    using Vector = std::vector<std::shared_ptr<WeakValue>>;
+    std::shared_ptr<WeakValue> value = QDXCommandsNamespace::IntType::CreateWeakValue(7);
+    for (int depth = 0; depth < 1000; ++depth)
+    {
+        auto elements = std::make_unique<Vector>(1, value);
+        void* data = elements.get();
+        value = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
+        elements.release();
+    }
+    EXPECT_EQ(Json(value), std::string(1000, '[') + "7" + std::string(1000, ']'));
 }

@@ -95,14 +95,6 @@ CommandSchema::Resolved CommandSchema::Resolve(const ArgumentList& list) const
     return resolved;
 }
 
-void CommandSchema::ResolveSignatures()
-{
-    for (std::size_t index = 0; index < _signatures.size(); ++index)
-    {
-        _resolved[index] = Resolve(_signatures[index]);
-    }
-}
-
 const PropertyModel* CommandSchema::FindProperty(const std::string& name) const
 {
     const auto position = std::lower_bound(_properties.begin(), _properties.end(), name,
@@ -147,58 +139,6 @@ std::shared_ptr<CommandSchema> CommandSchema::Prefix(std::size_t count) const
     }
     prefix->_shareable = _shareable;
     return prefix;
-}
-
-bool CommandSchema::SameStep(const CommandSchema& other, const Step& mine, const Step& theirs) const
-{
-    if (mine.kind != theirs.kind)
-    {
-        return false;
-    }
-    switch (mine.kind)
-    {
-    case StepKind::Info:
-    {
-        const Info& a = _infos[mine.index];
-        const Info& b = other._infos[theirs.index];
-        return a.name == b.name && a.description.Get() == b.description.Get() &&
-               a.detailedDescriptionFunction == b.detailedDescriptionFunction;
-    }
-    case StepKind::Property:
-    case StepKind::ReturnValue:
-        return _registered[mine.index]->SameAs(*other._registered[theirs.index]);
-    case StepKind::Signature:
-    {
-        const ArgumentList& a = _signatures[mine.index];
-        const ArgumentList& b = other._signatures[theirs.index];
-        return a.GetConversionFunction() == b.GetConversionFunction() && a.HasSameNames(b);
-    }
-    case StepKind::Enumeration:
-    {
-        const EnumInfo& a = _enums[mine.index];
-        const EnumInfo& b = other._enums[theirs.index];
-        return _enumProperties[mine.index] == other._enumProperties[theirs.index] &&
-               a.GetName() == b.GetName() && a.GetDescription() == b.GetDescription() &&
-               std::equal(a.Begin(), a.End(), b.Begin(), b.End());
-    }
-    }
-    return false;
-}
-
-bool CommandSchema::SamePrefix(const CommandSchema& other, std::size_t count) const
-{
-    if (_steps.size() < count || other._steps.size() < count)
-    {
-        return false;
-    }
-    for (std::size_t index = 0; index < count; ++index)
-    {
-        if (!SameStep(other, _steps[index], other._steps[index]))
-        {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& propertyName,

@@ -47,8 +47,6 @@ public:
 
     /// A new schema of the first count steps.
     std::shared_ptr<CommandSchema> Prefix(std::size_t count) const;
-    /// Whether the first count steps of both build the same record.
-    bool SamePrefix(const CommandSchema& other, std::size_t count) const;
     /// Whether a schema of more than the given steps takes this registration as its next one.
     bool NextIsInfo(std::size_t position, std::string_view name,
                     const QDXCommandsNamespace::RegisteredText& description,
@@ -89,6 +87,20 @@ public:
     void MarkUnshareable() { _shareable = false; }
 
     bool HasName() const { return _hasInfo && !_info.name.empty(); }
+    /// The name and texts last registered; null for none.
+    const Info* CurrentInfo() const { return _hasInfo ? &_info : nullptr; }
+    /// The same among the first count steps.
+    const Info* InfoAfter(std::size_t count) const
+    {
+        for (std::size_t position = count; position > 0; --position)
+        {
+            if (_steps[position - 1].kind == StepKind::Info)
+            {
+                return &_infos[_steps[position - 1].index];
+            }
+        }
+        return nullptr;
+    }
     const std::string& Name() const { return _info.name; }
     const std::wstring& Description() const { return _info.description.Get(); }
     ReflectionInfo::DetailedDescriptionFunction DetailedDescriptionFunction() const
@@ -104,16 +116,8 @@ public:
     const std::vector<EnumInfo>& Enumerations() const { return _enums; }
     bool HasOptionalProperties() const { return _optionalCount > 0; }
 
-    /// How many constructions started on this schema; the cache keeps the most used.
-    std::size_t CountUse() const { return ++_uses; }
-    std::size_t Uses() const { return _uses; }
-
-    /// Resolves every signature again against the current properties.
-    void ResolveSignatures();
-
 private:
     void Apply(const CommandSchema& source, const Step& step);
-    bool SameStep(const CommandSchema& other, const Step& mine, const Step& theirs) const;
     Resolved Resolve(const ArgumentList& list) const;
 
     std::vector<Step> _steps;
@@ -130,5 +134,4 @@ private:
     std::vector<EnumInfo> _enums;
     std::size_t _optionalCount = 0;
     bool _shareable = true;
-    mutable std::size_t _uses = 0;
 };

@@ -49,24 +49,6 @@ bool PropertyModel::SetFromPropertyOf(CommandBase* command, const PropertyModel&
     return value && SetFrom(command, *value);
 }
 
-bool PropertyModel::SameAs(const PropertyModel& other) const
-{
-    if (this == &other)
-    {
-        return true;
-    }
-    const PropertyRegistration registration{other._descriptor.name,
-                                            other._descriptor.description.Get(),
-                                            other._descriptor.detailedDescription.Get(),
-                                            other._descriptor.inOut,
-                                            other._descriptor.requirement,
-                                            &other._accessors,
-                                            false,
-                                            nullptr,
-                                            other._isESPrimitive};
-    return Agrees(registration);
-}
-
 void PropertyModel::ThrowTypeMismatch(const PropertyModel& source)
 {
     throw std::logic_error("Attempted to down-cast the property " + source.GetName() +

@@ -5,9 +5,9 @@
 #include "CommandBase_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 #include "Commands/HandlePropertyModel_QDX.h"
-#include "Commands/SchemaCache_QDX.h"
 #include "Property_QDX.h"
 #include "QDXContract_QDX.h"
+#include "StandardTypes_QDX.h"
 #include "TypedValues/NameRules_QDX.h"
 #include "VRMError.h"
 #include "WeakValue_QDX.h"
@@ -185,10 +185,37 @@ struct ReflectionInfo::Handles
 {
     PropertyManager properties;
     PropertyBase returnValue;
+    /// Once the handles were handed out for changing: the schema built from them as they were last read.
+    std::shared_ptr<const CommandSchema> view;
 };
 
 namespace
 {
+
+// The implementation a handle shares with its copies.
+struct ImplOf : PropertyBase
+{
+    static const void* Get(const PropertyBase& property) { return GetImplsPtr(property).get(); }
+};
+
+// Whether the view was built from exactly these handles, in the same order.
+bool ViewsHandles(const CommandSchema& view, const PropertyManager& properties)
+{
+    if (view.Properties().size() != static_cast<std::size_t>(properties.GetSize()))
+    {
+        return false;
+    }
+    PropertyManager::ConstIterator entry = properties.Begin();
+    for (const std::shared_ptr<const PropertyModel>& model : view.Properties())
+    {
+        if (ImplOf::Get(entry->second) != ImplOf::Get(*model->ReadyHandle()))
+        {
+            return false;
+        }
+        ++entry;
+    }
+    return true;
+}
 
 // The implementations of one record's typed properties: up to InPlace of them in the block itself,
 // so that the block and its control block are one allocation.
@@ -260,15 +287,30 @@ struct ReflectionInfo::CallPath
     /// for changing; else null.
     static const CommandSchema* SharedAsRegistered(const ReflectionInfo& record)
     {
-        return record._shared && !record._detached && record._next == record._end ? record._schema.get()
-                                                                                  : nullptr;
+        return record._end != nullptr && record._next == record._end && !record._detached
+                   ? record._schema.get()
+                   : nullptr;
     }
 
     static const CommandSchema& View(const ReflectionInfo& record,
-                                     std::shared_ptr<const CommandSchema>& holder, bool publish = true)
+                                     std::shared_ptr<const CommandSchema>& holder)
     {
         const CommandSchema* shared = SharedAsRegistered(record);
-        return shared != nullptr ? *shared : record.RebuiltView(holder, publish);
+        return shared != nullptr ? *shared : record.DetachedView(holder);
+    }
+
+    /// The name and texts registered so far, without leaving a shared schema that agreed so far.
+    static const CommandSchema::Info* RegisteredInfo(const ReflectionInfo& record)
+    {
+        if (!record._schema)
+        {
+            return nullptr;
+        }
+        if (record._next == record._end)
+        {
+            return record._schema->CurrentInfo();
+        }
+        return record._schema->InfoAfter(static_cast<std::size_t>(record._next - record._schema->Steps()));
     }
 
     /// Calls visit with the record's schema, the options object's and the command its record reads,
@@ -333,23 +375,44 @@ struct ReflectionInfo::CallPath
     }
 };
 
-ReflectionInfo::ReflectionInfo(CommandBase* command)
-    : _shared(false), _offered(false), _detached(false), _variants(nullptr), _command(command)
+namespace
+{
+
+// The schema offered to the next record constructed on this thread, by the module whose construction
+// function runs; a thread of its own sees no offer, so records built there share nothing.
+// Within the library's own thread-local block, read without a call where the platform allows.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local const std::shared_ptr<CommandSchema>* offeredSchema = nullptr;
+
+} // namespace
+
+ReflectionInfo::ReflectionInfo(CommandBase* command) : _command(command)
 {
     if (command == nullptr)
     {
         throw std::invalid_argument("NULL Command used to create a reflection info.");
     }
+    // The first record of a construction is the command's own: its base is built before its members.
+    if (const std::shared_ptr<CommandSchema>* offered = offeredSchema)
+    {
+        offeredSchema = nullptr;
+        if (*offered)
+        {
+            _schema = *offered;
+            _next = _schema->Steps();
+            _end = _next + _schema->StepCount();
+        }
+    }
 }
 
 ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
-    : _schema(other._shared || !other._schema ? other._schema
-                                              : other._schema->Prefix(other._schema->StepCount())),
-      _shared(other._shared), _offered(other._offered), _detached(other._detached),
-      _variants(other._variants), _command(other._command),
+    : _schema(other._end != nullptr || !other._schema ? other._schema
+                                                      : other._schema->Prefix(other._schema->StepCount())),
+      _next(other._next), _end(other._end), _detached(other._detached), _command(other._command),
       _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr)
 {
-    PlaceCursor(other.Replayed());
 }
 
 ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
@@ -360,9 +423,6 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
         std::swap(_schema, copy._schema);
         std::swap(_next, copy._next);
         std::swap(_end, copy._end);
-        std::swap(_shared, copy._shared);
-        std::swap(_offered, copy._offered);
-        std::swap(_variants, copy._variants);
         std::swap(_command, copy._command);
         std::swap(_handles, copy._handles);
         std::swap(_detached, copy._detached);
@@ -370,208 +430,94 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
     return *this;
 }
 
-ReflectionInfo::~ReflectionInfo()
+ReflectionInfo::~ReflectionInfo() = default;
+
+const std::shared_ptr<CommandSchema>*
+ReflectionInfo::OfferSchema(const std::shared_ptr<CommandSchema>* schema)
 {
-    // A construction that nobody read still leaves its schema for the next one.
-    try
-    {
-        if (_schema && !_shared && !_offered && _schema->IsShareable())
-        {
-            QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
-        }
-    }
-    catch (...)
-    {
-    }
+    const std::shared_ptr<CommandSchema>* earlier = offeredSchema;
+    offeredSchema = schema;
+    return earlier;
 }
 
-inline void ReflectionInfo::PlaceCursor(std::size_t replayed) const
+std::shared_ptr<CommandSchema> ReflectionInfo::Publish() const
 {
-    if (_shared)
+    const CommandSchema& settled = Settled();
+    if (_end != nullptr || !_schema || _detached || !settled.IsShareable())
     {
-        _next = _schema->Steps() + replayed;
-        _end = _schema->Steps() + _schema->StepCount();
-        return;
-    }
-    _next = nullptr;
-    _end = nullptr;
-}
-
-inline std::size_t ReflectionInfo::Replayed() const
-{
-    return _shared ? static_cast<std::size_t>(_next - _schema->Steps()) : 0;
-}
-
-const CommandSchema* ReflectionInfo::StartReplay()
-{
-    _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
-    if (_variants->empty())
-    {
-        _schema = std::make_shared<CommandSchema>();
-        _offered = false;
         return nullptr;
     }
-    _schema = _variants->front();
-    _shared = true;
-    PlaceCursor(0);
-    return _schema.get();
-}
-
-inline const CommandSchema* ReflectionInfo::Expected()
-{
-    if (_shared)
-    {
-        return _schema.get();
-    }
-    return _schema ? nullptr : StartReplay();
-}
-
-inline void ReflectionInfo::Agreed()
-{
-    const bool first = _next == _schema->Steps();
-    ++_next;
-    if (!first)
-    {
-        return;
-    }
-    // The most used variant stays first without being moved.
-    if (_variants->front() == _schema)
-    {
-        _schema->CountUse();
-        return;
-    }
-    QDXCommandsNamespace::Internal::CountSchemaUse(*_variants, _schema);
+    _next = _schema->Steps() + _schema->StepCount();
+    _end = _next;
+    return _schema;
 }
 
 template <class Agrees> bool ReflectionInfo::Replay(Agrees agrees)
 {
-    const CommandSchema* expected = Expected();
-    if (expected == nullptr)
+    if (_end != nullptr && agrees(*_schema, static_cast<std::size_t>(_next - _schema->Steps())))
     {
-        return false;
-    }
-    if (agrees(*expected, Replayed()))
-    {
-        Agreed();
+        ++_next;
         return true;
     }
-    return ReplayOnAnotherVariant(agrees);
-}
-
-template <class Agrees> QDX_COLD_PATH bool ReflectionInfo::ReplayOnAnotherVariant(Agrees agrees)
-{
-    // Another variant that was built the same way so far may take this registration.
-    const std::size_t replayed = Replayed();
-    if (!_handles)
-    {
-        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
-        {
-            if (variant != _schema && agrees(*variant, replayed) && variant->SamePrefix(*_schema, replayed))
-            {
-                _schema = variant;
-                PlaceCursor(replayed);
-                Agreed();
-                return true;
-            }
-        }
-    }
-    _schema = _schema->Prefix(replayed);
-    _shared = false;
-    _offered = false;
-    PlaceCursor(0);
     return false;
 }
 
 CommandSchema& ReflectionInfo::Own()
 {
+    Diverged();
     if (!_schema)
     {
-        _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
         _schema = std::make_shared<CommandSchema>();
     }
-    else if (_shared)
-    {
-        _schema = _schema->Prefix(Replayed());
-        _shared = false;
-        PlaceCursor(0);
-    }
-    _offered = false;
     return *_schema;
 }
 
-const CommandSchema& ReflectionInfo::Settle(bool publish) const
+const CommandSchema& ReflectionInfo::Diverged() const
 {
-    if (!_schema)
+    if (_end != nullptr && _next != _end)
     {
-        return EmptySchema();
+        // The steps agreed so far become this record's own: the shared schema is never changed.
+        _schema = _schema->Prefix(static_cast<std::size_t>(_next - _schema->Steps()));
+        _next = nullptr;
+        _end = nullptr;
     }
-    if (_shared)
-    {
-        if (_next == _end)
-        {
-            return *_schema;
-        }
-        // Fewer registrations than the shared schema holds: a variant of exactly these, or a prefix.
-        const std::size_t replayed = Replayed();
-        for (const std::shared_ptr<CommandSchema>& variant : *_variants)
-        {
-            if (variant->StepCount() == replayed && variant->SamePrefix(*_schema, replayed))
-            {
-                _schema = variant;
-                PlaceCursor(replayed);
-                return *_schema;
-            }
-        }
-        _schema = _schema->Prefix(replayed);
-        _shared = false;
-        _offered = false;
-        PlaceCursor(0);
-    }
-    if (_offered || !publish)
-    {
-        return *_schema;
-    }
-    _offered = true;
-    if (_schema->IsShareable())
-    {
-        // From now on the schema is shared; a later registration of this record copies it first.
-        QDXCommandsNamespace::Internal::OfferSchemaVariant(*_variants, _schema);
-        _shared = true;
-        PlaceCursor(_schema->StepCount());
-    }
-    return *_schema;
+    return _schema ? *_schema : EmptySchema();
 }
 
-const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder, bool publish) const
+const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder) const
 {
-    return CallPath::View(*this, holder, publish);
+    return CallPath::View(*this, holder);
 }
 
-const CommandSchema& ReflectionInfo::RebuiltView(std::shared_ptr<const CommandSchema>& holder,
-                                                 bool publish) const
+const CommandSchema& ReflectionInfo::DetachedView(std::shared_ptr<const CommandSchema>& holder) const
 {
-    const CommandSchema& settled = Settled(publish);
+    const CommandSchema& settled = Settled();
     if (!_detached)
     {
         return settled;
     }
-    // The handles were handed out for changing: the record's properties are what they are now.
-    auto rebuilt = std::make_shared<CommandSchema>();
-    if (settled.HasName())
+    // The handles were handed out for changing: the record's properties are what they are now. The
+    // view is built again only when they changed since it was built.
+    const PropertyManager& properties = _handles->properties;
+    if (!_handles->view || !ViewsHandles(*_handles->view, properties))
     {
-        rebuilt->SetInfo(settled.Name(), settled.Description(), settled.DetailedDescriptionFunction());
+        auto rebuilt = std::make_shared<CommandSchema>();
+        if (settled.HasName())
+        {
+            rebuilt->SetInfo(settled.Name(), settled.Description(), settled.DetailedDescriptionFunction());
+        }
+        for (PropertyManager::ConstIterator entry = properties.Begin(); entry != properties.End(); ++entry)
+        {
+            rebuilt->AddProperty(std::make_shared<HandlePropertyModel>(entry->second));
+        }
+        for (const ArgumentList& signature : settled.Signatures())
+        {
+            rebuilt->AddSignature(signature);
+        }
+        _handles->view = std::move(rebuilt);
     }
-    for (PropertyManager::ConstIterator entry = _handles->properties.Begin();
-         entry != _handles->properties.End(); ++entry)
-    {
-        rebuilt->AddProperty(std::make_shared<HandlePropertyModel>(entry->second));
-    }
-    for (const ArgumentList& signature : settled.Signatures())
-    {
-        rebuilt->AddSignature(signature);
-    }
-    holder = rebuilt;
-    return *rebuilt;
+    holder = _handles->view;
+    return *holder;
 }
 
 ReflectionInfo::Handles& ReflectionInfo::Materialized() const
@@ -631,28 +577,6 @@ void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring_view des
 bool ReflectionInfo::ReplayInfo(std::string_view name,
                                 const QDXCommandsNamespace::RegisteredText& description,
                                 DetailedDescriptionFunction detailedDescriptionFunction)
-{
-    if (!_schema)
-    {
-        // A record's first registration meets the class's most used variant, which stays first.
-        _variants = &QDXCommandsNamespace::Internal::SchemaVariantsOf(typeid(*_command));
-        if (!_variants->empty() &&
-            _variants->front()->NextIsInfo(0, name, description, detailedDescriptionFunction))
-        {
-            _schema = _variants->front();
-            _shared = true;
-            _schema->CountUse();
-            _next = _schema->Steps() + 1;
-            _end = _schema->Steps() + _schema->StepCount();
-            return true;
-        }
-    }
-    return ReplayInfoLater(name, description, detailedDescriptionFunction);
-}
-
-QDX_COLD_PATH bool ReflectionInfo::ReplayInfoLater(std::string_view name,
-                                                   const QDXCommandsNamespace::RegisteredText& description,
-                                                   DetailedDescriptionFunction detailedDescriptionFunction)
 {
     return Replay([&](const CommandSchema& schema, std::size_t position)
                   { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); });
@@ -747,7 +671,7 @@ void ReflectionInfo::CheckSignature(const ArgumentList& list) const
     // Optional properties must form the tail, so that arguments fill a prefix of the signature. An
     // unknown name is reported before any order problem, as the names are read left to right.
     std::shared_ptr<const CommandSchema> holder;
-    const CommandSchema& schema = View(holder, false);
+    const CommandSchema& schema = View(holder);
     const std::string* lastOptional = nullptr;
     const std::string* misplacedOptional = nullptr;
     for (ArgumentList::ConstIterator name = list.Begin(); name != list.End(); ++name)
@@ -795,17 +719,17 @@ void ReflectionInfo::RegisterEnumeration(EnumInfo info, std::string propertyName
 bool ReflectionInfo::HasProperty(const std::string& name) const
 {
     std::shared_ptr<const CommandSchema> holder;
-    return View(holder, false).FindProperty(name) != nullptr;
+    return View(holder).FindProperty(name) != nullptr;
 }
 
 std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 {
     std::shared_ptr<const CommandSchema> holder;
-    if (name == "returnValue" && ReturnModel(Settled(false)).GetStrongTypeInstance().GetName() == "int")
+    if (name == "returnValue" && ReturnModel(Settled()).GetStrongTypeInstance().GetName() == "int")
     {
         return "int";
     }
-    const PropertyModel* property = View(holder, false).FindProperty(name);
+    const PropertyModel* property = View(holder).FindProperty(name);
     if (property == nullptr)
     {
         throw std::logic_error("Could not find property (" + name + ").");
@@ -1061,27 +985,32 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 
 // ---- ReflectionInfo: queries
 
+// The name and texts are read where they were registered: a constructor that reads them between its
+// registrations stays on its shared schema.
 const std::string& ReflectionInfo::GetName() const
 {
-    const CommandSchema& schema = Settled();
-    if (!schema.HasName())
+    const CommandSchema::Info* info = CallPath::RegisteredInfo(*this);
+    if (info == nullptr || info->name.empty())
     {
         throw std::logic_error(
             "No command name registered in this reflection info.  Make sure your strong command "
             "has a call to RegisterReflectionInfo in the constructor");
     }
-    return schema.Name();
+    return info->name;
 }
 
 const std::wstring& ReflectionInfo::GetDescription() const
 {
-    return Settled().Description();
+    const CommandSchema::Info* info = CallPath::RegisteredInfo(*this);
+    return info != nullptr ? info->description.Get() : EmptySchema().Description();
 }
 
 std::wstring ReflectionInfo::GetDetailedDescription(const IDocumentationFormatter& formatter) const
 {
-    const DetailedDescriptionFunction function = Settled().DetailedDescriptionFunction();
-    return function != nullptr ? function(formatter) : std::wstring();
+    const CommandSchema::Info* info = CallPath::RegisteredInfo(*this);
+    return info != nullptr && info->detailedDescriptionFunction != nullptr
+               ? info->detailedDescriptionFunction(formatter)
+               : std::wstring();
 }
 
 const PropertyManager& ReflectionInfo::GetProperties() const
@@ -1171,6 +1100,25 @@ std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
     std::shared_ptr<WeakValue> value;
     returnValue->GetInto(_command, value);
     return value;
+}
+
+bool ReflectionInfo::GetPlainReturnValue(void* bytes, const std::string*& typeName) const
+{
+    const PropertyModel* returnValue = Settled().ReturnValue();
+    if (returnValue == nullptr)
+    {
+        return false;
+    }
+    // Only the standard scalars, which every host writes to its script as they are: a value of another
+    // type may be kept by the host, and must then own its data.
+    using namespace QDXCommandsNamespace;
+    const StrongTypeBase* type = &returnValue->GetStrongTypeInstance();
+    if (type != &IntType::GetInstance() && type != &DoubleType::GetInstance() &&
+        type != &BoolType::GetInstance())
+    {
+        return false;
+    }
+    return returnValue->GetPlainInto(_command, bytes, typeName);
 }
 
 QDXCommandsNamespace::Nullable<PropertyBase> ReflectionInfo::GetReturnValueProperty() const

@@ -6,6 +6,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandSchema_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EnumInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ExtensionSchemas_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HandlePropertyModel_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MemberAccessors_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ModelPropertyImpl_QDX.cpp
@@ -13,6 +14,5 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyModel_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SchemaCache_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
 )

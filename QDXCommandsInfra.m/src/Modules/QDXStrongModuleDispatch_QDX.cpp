@@ -3,6 +3,7 @@
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
+#include "Commands/ExtensionSchemas_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
@@ -10,8 +11,7 @@
 
 #include <stdexcept>
 
-std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
-                                                       const std::string& commandName, Arguments& arguments)
+const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
 {
     const ModuleMap& modules = Modules();
     auto entry = modules.find(moduleName);
@@ -23,18 +23,45 @@ std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& module
     {
         throw std::logic_error("Unable to look up module by name.");
     }
-    return entry->second->RunCommandPriv(commandName, arguments);
+    return *entry->second;
+}
+
+std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
+                                                       const std::string& commandName, Arguments& arguments)
+{
+    return ModuleToRun(moduleName).RunCommandPriv(commandName, arguments);
+}
+
+void QDXStrongModule::RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
+                                                Arguments& arguments, PlainResult& result)
+{
+    const std::shared_ptr<CommandBase> command =
+        ModuleToRun(moduleName).RunToCompletion(commandName, arguments);
+    const ReflectionInfo& reflection = command->GetReflectionInfo();
+    result.typeName = nullptr;
+    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
+    {
+        result.value.reset();
+        return;
+    }
+    result.value = reflection.GetReturnValue();
 }
 
 std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
                                                            Arguments& arguments) const
 {
-    const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
+    return RunToCompletion(commandName, arguments)->GetReflectionInfo().GetReturnValue();
+}
+
+std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
+                                                              Arguments& arguments) const
+{
+    std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
     command->InitializeFrom(arguments);
-    command->Run(GetServiceSetCollection());
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
-    reflection.CopyOutAndInOutValuesInto(arguments);
-    return reflection.GetReturnValue();
+    // Run finds the services itself; asking for them here too would only keep them alive longer.
+    command->Run(nullptr);
+    command->GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
+    return command;
 }
 
 std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string& extensionName) const
@@ -45,7 +72,8 @@ std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string
         throw std::logic_error("Attempted to access non-existent construction function by name.");
     }
     // A null function, which Register does not reject, yields no command either.
-    std::shared_ptr<CommandBase> command = entry->second != nullptr ? entry->second() : nullptr;
+    std::shared_ptr<CommandBase> command =
+        entry->second != nullptr ? _schemas->Construct(entry->second) : nullptr;
     if (!command)
     {
         throw std::logic_error("Problem accessing construction function by name.");
@@ -76,5 +104,11 @@ QDXStrongModule::CreateStrongCommandFromExtensionName(const std::wstring& fullNa
         throw std::logic_error(QDXCommandsNamespace::NarrowToLowBytes(
             fullName + L" does not exist. We are not able to find this extension. Is the spelling correct?"));
     }
-    return entry->second();
+    // Through the module while it lives, so that the command shares the schema its calls share.
+    const RegisteredConstruction& construction = entry->second;
+    if (const auto schemas = construction.schemas.lock())
+    {
+        return schemas->Construct(construction.function);
+    }
+    return construction.function();
 }

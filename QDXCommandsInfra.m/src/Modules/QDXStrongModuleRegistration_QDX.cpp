@@ -154,7 +154,9 @@ void QDXStrongModule::RegisterCommandInfoWithApp(const ExtensionMap::const_itera
                                ConvertFromWStringToString(fullName));
     }
     // try_emplace leaves the name alone when it does not insert, so the message can still use it.
-    if (!_pExtensionConstructFunctionMap->try_emplace(std::move(fullName), ownEntry->second).second)
+    if (!_pExtensionConstructFunctionMap
+             ->try_emplace(std::move(fullName), RegisteredConstruction{ownEntry->second, _schemas})
+             .second)
     {
         throw std::invalid_argument(DuplicateExtensionMessage(fullName, "construct function"));
     }

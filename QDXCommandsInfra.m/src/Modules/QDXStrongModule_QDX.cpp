@@ -2,6 +2,7 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
+#include "Commands/ExtensionSchemas_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "Module_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -181,6 +182,11 @@ void QDXStrongModule::Register(const CommandBase& prototype, ConstructionFunctio
                                prototype.GetName() +
                                ") as a strong command previously added to this module.");
     }
+    if (!_schemas)
+    {
+        _schemas = std::make_shared<QDXCommandsNamespace::Internal::ExtensionSchemas>();
+    }
+    _schemas->Adopt(constructionFunction, prototype);
 }
 
 void QDXStrongModule::Register(ServiceSetCollectionGetter getter, bool forSubModules)

@@ -24,6 +24,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeProperty_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeSupport_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UIntPtrType_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ValueTypeSupport_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeakValue_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WStringType_QDX.cpp
 )

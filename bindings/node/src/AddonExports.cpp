@@ -7,8 +7,10 @@
 #include "NodeApi.h"
 
 #include "Declarations.h"
+#include "Journal.h"
 #include "Lint.h"
 #include "SourceEncoding.h"
+#include "TypeTexts.h"
 
 #include "ExtensionByName.h"
 #include "Utf8Text.h"
@@ -49,13 +51,17 @@ napi_value List(napi_env env, napi_callback_info /*info*/)
 
 napi_value HelpText(napi_env env, napi_callback_info info)
 {
-    return Guarded(env,
-                   [&]
-                   {
-                       const CallbackInfo call(env, info);
-                       return MakeString(
-                           env, QDXStrongModule::FindExtensionHelpString(ReadString(env, call.Argument(0))));
-                   });
+    return Guarded(
+        env,
+        [&]
+        {
+            const CallbackInfo call(env, info);
+            const std::wstring name = ReadString(env, call.Argument(0));
+            const auto types = QDXHost::RegisteredTypes(AddonInstance::Of(env).Session().Modules());
+            const auto type = types.find(name);
+            return MakeString(env, type != types.end() ? QDXHost::TypeHelpText(*type->second)
+                                                       : QDXStrongModule::FindExtensionHelpString(name));
+        });
 }
 
 napi_value IsExtension(napi_env env, napi_callback_info info)
@@ -65,10 +71,13 @@ napi_value IsExtension(napi_env env, napi_callback_info info)
                    {
                        const CallbackInfo call(env, info);
                        napi_value known = nullptr;
-                       Check(napi_get_boolean(env,
-                                              AddonInstance::Of(env).Session().Namespace().Find(
-                                                  ReadString(env, call.Argument(0))) != nullptr,
-                                              &known));
+                       const std::wstring name = ReadString(env, call.Argument(0));
+                       const auto& session = AddonInstance::Of(env).Session();
+                       Check(
+                           napi_get_boolean(env,
+                                            session.Namespace().Find(name) != nullptr ||
+                                                QDXHost::RegisteredTypes(session.Modules()).count(name) != 0,
+                                            &known));
                        return known;
                    });
 }
@@ -102,7 +111,8 @@ napi_value SystemErrorText(napi_env env, napi_callback_info info)
                    });
 }
 
-// [[fileName, text]...]: one wiki page per extension, named after its full name.
+// [[fileName, text]...]: one wiki page per extension, named after its full name, and one per registered
+// strong type.
 napi_value WikiPages(napi_env env, napi_callback_info /*info*/)
 {
     return Guarded(
@@ -112,20 +122,25 @@ napi_value WikiPages(napi_env env, napi_callback_info /*info*/)
             napi_value pages = nullptr;
             Check(napi_create_array(env, &pages));
             std::uint32_t index = 0;
-            for (const auto& extension : AddonInstance::Of(env).Session().Namespace().Extensions())
+            const auto add = [&](const std::wstring& name, const std::wstring& text)
             {
-                if (extension->isOptionsConstructor)
-                {
-                    continue;
-                }
                 napi_value page = nullptr;
                 Check(napi_create_array_with_length(env, 2, &page));
-                Check(napi_set_element(env, page, 0,
-                                       Utf8(env, QDXHostKit::Utf8FromWide(extension->fullName) + ".wiki")));
-                Check(napi_set_element(
-                    env, page, 1,
-                    Utf8(env, QDXHostKit::Utf8FromWide(QDXHostKit::WikiPage(extension->fullName)))));
+                Check(napi_set_element(env, page, 0, Utf8(env, QDXHostKit::Utf8FromWide(name) + ".wiki")));
+                Check(napi_set_element(env, page, 1, Utf8(env, QDXHostKit::Utf8FromWide(text))));
                 Check(napi_set_element(env, pages, index++, page));
+            };
+            QDXHost::BindingSession& session = AddonInstance::Of(env).Session();
+            for (const auto& extension : session.Namespace().Extensions())
+            {
+                if (!extension->isOptionsConstructor)
+                {
+                    add(extension->fullName, QDXHostKit::WikiPage(extension->fullName));
+                }
+            }
+            for (const auto& [name, type] : QDXHost::RegisteredTypes(session.Modules()))
+            {
+                add(name, QDXHost::TypeWikiPage(*type));
             }
             return pages;
         });
@@ -159,6 +174,29 @@ napi_value WriteLint(napi_env env, napi_callback_info /*info*/)
                    });
 }
 
+napi_value JournalStart(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       AddonInstance& instance = AddonInstance::Of(env);
+                       QDXHost::Journal::Start(QDXHostKit::Utf8FromWide(ReadString(env, call.Argument(0))),
+                                               instance.Engine(), instance.Session().Namespace());
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
+napi_value JournalStop(napi_env env, napi_callback_info /*info*/)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       QDXHost::Journal::Stop();
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
 void Export(napi_env env, napi_value exports, const char* name, napi_callback callback)
 {
     SetProperty(env, exports, name, MakeFunction(env, name, callback));
@@ -177,6 +215,8 @@ void AddonExports::Define(napi_env env, napi_value exports)
     Export(env, exports, "lint", &WriteLint);
     Export(env, exports, "sourceProblem", &SourceProblem);
     Export(env, exports, "systemErrorText", &SystemErrorText);
+    Export(env, exports, "journalStart", &JournalStart);
+    Export(env, exports, "journalStop", &JournalStop);
 }
 
 } // namespace QDXNode

@@ -8,7 +8,8 @@ namespace QDXNode
 
 /// liveHeldValues(); list(); helpText(name); isExtension(name); wikiPages() as [[fileName, text]...];
 /// declarations(); lint() as
-/// {report, findings}; sourceProblem(buffer, fileName), empty for UTF-8 source; systemErrorText(errno).
+/// {report, findings}; sourceProblem(buffer, fileName), empty for UTF-8 source; systemErrorText(errno);
+/// journalStart(path), journalStop().
 struct AddonExports
 {
     static void Define(napi_env env, napi_value exports);

@@ -10,6 +10,7 @@
 #include "BoundExtension.h"
 #include "ExtensionCall.h"
 #include "HostFunctions.h"
+#include "JournalCheck.h"
 #include "ValueRules.h"
 
 #include <string>
@@ -93,6 +94,18 @@ napi_value NamespaceFunctions::Dump(napi_env env, napi_callback_info info)
                        const CallbackInfo call(env, info);
                        const NodeValueReader value(env, call.Argument(0));
                        return MakeString(env, HostFunctions::Dump(QDXHost::ValueRules::ToWeakValue(value)));
+                   });
+}
+
+napi_value NamespaceFunctions::ExpectResult(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       QDXHost::JournalCheck::ExpectResult(NodeValueReader(env, call.Argument(0)),
+                                                           NodeValueReader(env, call.Argument(1)));
+                       return static_cast<napi_value>(nullptr);
                    });
 }
 

@@ -15,6 +15,7 @@ struct NamespaceFunctions
     static napi_value Print(napi_env env, napi_callback_info info);
     static napi_value Help(napi_env env, napi_callback_info info);
     static napi_value Dump(napi_env env, napi_callback_info info);
+    static napi_value ExpectResult(napi_env env, napi_callback_info info);
 };
 
 } // namespace QDXNode

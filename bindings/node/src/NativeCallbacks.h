@@ -2,6 +2,8 @@
 // of the engine.
 #pragma once
 
+#include "ScriptRangeError.h"
+
 #include <node_api.h>
 
 #include <cstddef>
@@ -42,12 +44,8 @@ private:
 /// The name of the addon's own script code (its sourceURL), whose frames are never the caller.
 extern const wchar_t* const InternalScriptName;
 
-/// A failure that reaches the script as a RangeError.
-class ScriptRangeError : public std::range_error
-{
-public:
-    using std::range_error::range_error;
-};
+/// A failure that reaches the script as a RangeError: the binding core's, which its limits throw too.
+using ScriptRangeError = QDXHost::ScriptRangeError;
 
 /// Throws the script error for the exception being handled: a pending script exception stays as it
 /// is; every other failure becomes an Error (a TypeError or RangeError where the failure says so) with

@@ -44,4 +44,49 @@ void NodeArguments::WriteBack(const std::wstring& key, const std::shared_ptr<Wea
     Check(napi_set_property(_env, _call.Argument(_call.Count() - 1), MakeString(_env, key), writer.Top()));
 }
 
+bool NodeArguments::AcceptsWriteBack(const std::wstring& key) const
+{
+    if (_call.Count() == 0)
+    {
+        return false;
+    }
+    // [[Set]] without setting: the first own property of the key along the prototype chain decides,
+    // or else whether the object is extensible.
+    const napi_value target = _call.Argument(_call.Count() - 1);
+    const napi_value object = GetProperty(_env, Global(_env), "Object");
+    const napi_value describe = GetProperty(_env, object, "getOwnPropertyDescriptor");
+    const napi_value prototypeOf = GetProperty(_env, object, "getPrototypeOf");
+    napi_value arguments[] = {target, MakeString(_env, key)};
+    while (IsObject(_env, arguments[0]))
+    {
+        napi_value descriptor = nullptr;
+        Check(napi_call_function(_env, object, describe, 2, arguments, &descriptor));
+        if (IsObject(_env, descriptor))
+        {
+            bool isData = false;
+            Check(napi_has_named_property(_env, descriptor, "writable", &isData));
+            if (!isData)
+            {
+                return TypeOf(_env, GetProperty(_env, descriptor, "set")) != napi_undefined;
+            }
+            bool writable = false;
+            bool own = false;
+            Check(napi_get_value_bool(_env, GetProperty(_env, descriptor, "writable"), &writable));
+            Check(napi_strict_equals(_env, arguments[0], target, &own));
+            if (!writable || own)
+            {
+                return writable;
+            }
+            break;
+        }
+        Check(napi_call_function(_env, object, prototypeOf, 1, arguments, &arguments[0]));
+    }
+    napi_value extensible = nullptr;
+    Check(
+        napi_call_function(_env, object, GetProperty(_env, object, "isExtensible"), 1, &target, &extensible));
+    bool result = false;
+    Check(napi_get_value_bool(_env, extensible, &result));
+    return result;
+}
+
 } // namespace QDXNode

@@ -20,6 +20,7 @@ public:
     QDXHost::ScalarArgument Scalar(std::size_t index) const override;
     const QDXHost::ScriptValueReader& Argument(std::size_t index) const override;
     void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) override;
+    bool AcceptsWriteBack(const std::wstring& key) const override;
 
 private:
     napi_env _env;

@@ -87,7 +87,8 @@ void NodeEngineAdapter::DefineHostFunctions(QDXHostKit::ConsoleApplicationServic
         napi_callback callback;
     } functions[] = {{"print", &NamespaceFunctions::Print},
                      {"help", &NamespaceFunctions::Help},
-                     {"dump", &NamespaceFunctions::Dump}};
+                     {"dump", &NamespaceFunctions::Dump},
+                     {"expectResult", &NamespaceFunctions::ExpectResult}};
     for (const auto& function : functions)
     {
         DefineReadOnly(_env, app, MakeName(_env, function.name),

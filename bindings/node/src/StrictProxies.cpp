@@ -18,13 +18,16 @@ namespace
 // name reaches the native function, which reads it through or throws.
 const wchar_t* const HandlerFactorySource =
     L"(function (absent) {\n"
-    L"    return function (record) {\n"
-    L"        return {\n"
+    L"    return function (record, changed) {\n"
+    L"        var handler = {\n"
     L"            get: function (target, key) {\n"
     L"                if (typeof key !== 'string' || key in target) return target[key];\n"
     L"                return absent(target, key, record);\n"
     L"            }\n"
     L"        };\n"
+    L"        if (changed) handler.set = handler.deleteProperty = function () { throw new "
+    L"TypeError(changed); };\n"
+    L"        return handler;\n"
     L"    };\n"
     L"})\n";
 
@@ -109,8 +112,14 @@ void StrictProxies::Install(napi_env env, const std::vector<StrictObject>& objec
         kept.push_back(std::make_unique<StrictObject>(object));
         napi_value record = nullptr;
         Check(napi_create_external(env, kept.back().get(), nullptr, nullptr, &record));
+        // An enumeration is frozen, and its proxy refuses to assign or delete a name.
+        napi_value handlerArguments[] = {record, MakeString(env, object.changeMessage)};
+        if (!object.changeMessage.empty())
+        {
+            Check(napi_object_freeze(env, target));
+        }
         napi_value handler = nullptr;
-        Check(napi_call_function(env, global, makeHandler, 1, &record, &handler));
+        Check(napi_call_function(env, global, makeHandler, 2, handlerArguments, &handler));
         napi_value arguments[] = {target, handler};
         napi_value proxy = nullptr;
         Check(napi_new_instance(env, proxyClass, 2, arguments, &proxy));

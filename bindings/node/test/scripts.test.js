@@ -14,6 +14,8 @@ const packages = {
     sample: process.env.QDX_NODE_PACKAGE,
     fixture: process.env.QDX_FIXTURE_PACKAGE,
     shapes: process.env.QDX_SHAPES_PACKAGE,
+    garden: process.env.QDX_GARDEN_PACKAGE,
+    gardenUnregistered: process.env.QDX_GARDEN_UNREGISTERED_PACKAGE,
 };
 
 function runQdxnode(packageDir, argumentList) {
@@ -36,6 +38,17 @@ const cases = [
     { name: 'list', tree: 'fixture', arguments: ['--list'], stdout: 'fixture-list.stdout' },
     { name: 'lint', tree: 'fixture', arguments: ['--lint'], status: 1, stdout: 'fixture-lint.stdout' },
     { name: 'shapes', tree: 'shapes', arguments: ['assert.js', 'shapes.js'] },
+    { name: 'garden', tree: 'garden', arguments: ['assert.js', 'garden.js'], stdout: 'garden.stdout' },
+    { name: 'garden-positive', tree: 'garden', arguments: ['assert.js', 'garden-positive.ts'] },
+    { name: 'garden-readonly', tree: 'garden', arguments: ['garden-readonly.ts'], status: 1,
+      stderr: 'garden-readonly.stderr' },
+    { name: 'garden-help-text', tree: 'garden', arguments: ['--help-text', 'Garden.water'],
+      stdout: 'garden-water.help' },
+    { name: 'garden-type-help-text', tree: 'garden', arguments: ['--help-text', 'QDX.GardenBed'],
+      stdout: 'garden-bed-type.help' },
+    { name: 'garden-unregistered-lint', tree: 'gardenUnregistered', arguments: ['--lint'], status: 1,
+      stdout: 'garden-unregistered-lint.stdout' },
+    { name: 'boundary', tree: 'shapes', arguments: ['assert.js', 'boundary.js'] },
     { name: 'shapes-positive', tree: 'shapes', arguments: ['assert.js', 'shapes-positive.ts'] },
     { name: 'shapes-wrong-key', tree: 'shapes', arguments: ['shapes-wrong-key.ts'], status: 1,
       stderr: 'shapes-wrong-key.stderr' },
@@ -74,6 +87,9 @@ for (const testCase of cases) {
 const written = [
     { name: 'declarations', tree: 'fixture', option: '--dts', file: 'fixture.d.ts', expected: 'fixture.d.ts' },
     { name: 'wiki', tree: 'sample', option: '--wiki', file: 'App.Color.createRGB.wiki', expected: 'create-rgb.wiki' },
+    { name: 'garden-declarations', tree: 'garden', option: '--dts', file: 'garden.d.ts', expected: 'garden.d.ts' },
+    { name: 'garden-type-wiki', tree: 'garden', option: '--wiki', file: 'QDX.GardenBed.wiki',
+      expected: 'garden-bed-type.wiki' },
 ];
 for (const testCase of written) {
     test(testCase.name, { skip: !packages[testCase.tree] && `no ${testCase.tree} addon` }, () => {

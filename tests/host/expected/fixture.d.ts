@@ -133,6 +133,13 @@ declare global {
          * @param value The value.
          */
         function dump(value: any): string;
+        /**
+         * Checks a result when a journal of calls is replayed; throws unless they are the same.
+         * @param actual What the call returned, or the options object it wrote its outputs into.
+         * @param expected What the journal recorded: a value of a strong type as its dump text, an object
+         * by the properties it lists.
+         */
+        function expectResult(actual: any, expected: any): void;
         namespace Color {
             /**
              * Creates a colour from its red, green and blue channels.

@@ -36,7 +36,7 @@ assertEqual(Fixture.describe(false), 'flag off', 'a false boolean');
 assertEqual(caught(function() {
                 Fixture.describe(-0, 2147483647, 2147483648, NaN, Infinity, 0.5, false, 'a', 1, true, -2147483649);
             }).details,
-            'None of the 2 signatures of Fixture.describe fits the arguments (double, int, double, double, double, ' +
+            'None of the 2 signatures of Fixture.describe fits the arguments (int, int, double, double, double, ' +
             'double, bool, WString, int, bool, double):\n' +
             '  Fixture.describe(WString text): takes at most 1 argument, got 11\n' +
             '  Fixture.describe(bool flag): takes at most 1 argument, got 11\n', 'the types of many arguments');

@@ -41,6 +41,9 @@ options.minimumSegments = 2;
 Sample.Geometry.tessellate(sphere, options);
 App.expectFailure('The arguments passed in match more than one of the available signatures');
 Sample.Geometry.area(2, 3);
+// A plain options object under an announcement: the announcement is the call's, not its options'.
+App.expectFailure('The minimum number of segments must lie between 3 and 10000.');
+assertEqual(Sample.Geometry.tessellate(sphere, {minimumSegments: 2}), undefined, 'plain options, announced');
 
 // Unannounced, a failure reaches the script with the library's message and the reasons.
 var failure = caught(function() { Sample.Geometry.tessellate(5); });

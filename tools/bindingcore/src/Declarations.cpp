@@ -2,6 +2,7 @@
 #include "Declarations.h"
 
 #include "DocComment.h"
+#include "TypeTexts.h"
 #include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
@@ -351,6 +352,13 @@ void Writer::Walk(Namespace& where, const ScriptValueReader& object, const std::
         {"App.dump",
          {"/**", " * Returns the dump text of a value of a strong type; other values are refused.",
           " * @param value The value.", " */", "function dump(value: any): string;"}},
+        {"App.expectResult",
+         {"/**", " * Checks a result when a journal of calls is replayed; throws unless they are the same.",
+          " * @param actual What the call returned, or the options object it wrote its outputs into.",
+          " * @param expected What the journal recorded: a value of a strong type as its dump text, an "
+          "object",
+          " * by the properties it lists.", " */",
+          "function expectResult(actual: any, expected: any): void;"}},
         {"App.Color.Docs.setColorScheme",
          {"function setColorScheme(iColorScheme: \"green\" | \"blue\" | \"gold\" | \"grey\", "
           "iUseTransparency?: boolean): void;"}},
@@ -471,8 +479,8 @@ std::string Writer::Write()
                      ++property)
                 {
                     Add(lines, DocComment().Text(property->second.GetDescription()), "    ");
-                    lines.push_back("    " + property->first + ": " + Type(property->second.GetTypeName()) +
-                                    ";");
+                    lines.push_back("    " + std::string(IsReadOnly(property->second) ? "readonly " : "") +
+                                    property->first + ": " + Type(property->second.GetTypeName()) + ";");
                 }
             }
             lines.push_back("    readonly [qdxType]: \"" + typeName + "\";");

@@ -4,6 +4,7 @@
 #include "CallScratch.h"
 #include "ExplainedError.h"
 #include "HostServices.h"
+#include "Journal.h"
 #include "PlainOptions.h"
 #include "ScriptTypeError.h"
 #include "ValueRules.h"
@@ -119,11 +120,16 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
 
 void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
 {
+    if (Journal* journal = Journal::Active())
+    {
+        journal->Record(extension, script, result); // calls back here with the journal suspended
+        return;
+    }
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
     const std::size_t count = script.Count();
     CallScratch scratch(count);
     Arguments& arguments = scratch.Values();
-    std::shared_ptr<WeakValue> value;
+    QDXStrongModule::PlainResult value;
     std::shared_ptr<WeakValue> plainOptions;
     try
     {
@@ -139,7 +145,12 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
                 PassValue(extension, script, index, arguments, plainOptions);
             }
         }
-        value = QDXStrongModule::RunCommand(extension.moduleName, extension.extensionName, arguments);
+        if (plainOptions)
+        {
+            PlainOptions::CheckOutputs(extension, *plainOptions, script);
+        }
+        QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName, arguments,
+                                                   value);
     }
     catch (const std::exception& error)
     {
@@ -154,7 +165,16 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     {
         PlainOptions::CopyBack(*plainOptions, script);
     }
-    ValueRules::Write(value, extension.returnsValue, result);
+    if (value.typeName != nullptr)
+    {
+        // A plain result is read where it lies, through a weak value that owns nothing.
+        void* data = value.bytes;
+        WeakValue plain(data, *value.typeName, false);
+        ValueRules::Write(std::shared_ptr<WeakValue>(std::shared_ptr<WeakValue>(), &plain),
+                          extension.returnsValue, result);
+        return;
+    }
+    ValueRules::Write(value.value, extension.returnsValue, result);
 }
 
 void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)

@@ -10,6 +10,11 @@ namespace QDXHost
 ScriptValueReader::~ScriptValueReader() = default;
 ScriptValueWriter::~ScriptValueWriter() = default;
 ScriptArguments::~ScriptArguments() = default;
+
+bool ScriptArguments::AcceptsWriteBack(const std::wstring& /*key*/) const
+{
+    return true;
+}
 ScriptEngineAdapter::~ScriptEngineAdapter() = default;
 
 bool ScriptEngineAdapter::MakeObjectsStrict(const std::vector<StrictObject>& objects, std::string& failure)

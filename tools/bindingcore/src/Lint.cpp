@@ -1,4 +1,4 @@
-// Lint.cpp - Signatures that one argument list fits together, and properties no script can reach.
+// Lint.cpp - Ambiguous signatures, properties no script can reach, and types no module registers.
 #include "Lint.h"
 
 #include "Utf8Text.h"
@@ -7,6 +7,8 @@
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
+#include "CommandOptionsType_QDX.h"
+#include "NullableTypes_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfoFormatter_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <set>
 
 using QDXCommandsNamespace::BoolType;
 using QDXCommandsNamespace::DoubleType;
@@ -113,10 +116,45 @@ std::wstring CommonArguments(Shape& first, Shape& second)
     return std::wstring();
 }
 
+// The names of the library's own types and of every type that a module registers.
+std::set<std::string> KnownTypeNames(const std::vector<const QDXStrongModule*>& modules)
+{
+    using namespace QDXCommandsNamespace;
+    std::set<std::string> names = {BoolType::GetName(),
+                                   IntType::GetName(),
+                                   DoubleType::GetName(),
+                                   WStringType::GetName(),
+                                   UIntPtrType::GetName(),
+                                   NullableBoolType::GetName(),
+                                   NullableIntType::GetName(),
+                                   NullableDoubleType::GetName(),
+                                   NullableWStringType::GetName(),
+                                   CommandOptionsType::GetName()};
+    for (const QDXStrongModule* module : modules)
+    {
+        for (auto type = module->TypesBegin(); type != module->TypesEnd(); ++type)
+        {
+            names.insert(type->first);
+        }
+    }
+    return names;
+}
+
+bool IsKnownType(const std::set<std::string>& known, const std::string& typeName)
+{
+    const std::string& vector = WeakValue::GetVectorName();
+    if (typeName.compare(0, vector.size(), vector) == 0)
+    {
+        return IsKnownType(known, typeName.substr(vector.size()));
+    }
+    return known.count(typeName) != 0;
+}
+
 } // namespace
 
 Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
 {
+    const std::set<std::string> knownTypes = KnownTypeNames(modules);
     for (const QDXStrongModule* module : modules)
     {
         for (auto extension = module->ExtensionsBegin(); extension != module->ExtensionsEnd(); ++extension)
@@ -155,6 +193,23 @@ Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
                         name + L": the property " + WidenBytes(property->first) +
                         L" is in no signature and not optional, so no script can set or read it");
                 }
+            }
+            for (auto property = info.GetProperties().Begin(); property != info.GetProperties().End();
+                 ++property)
+            {
+                const std::string& typeName = property->second.GetTypeName();
+                if (!IsKnownType(knownTypes, typeName))
+                {
+                    _findings.push_back(name + L": the property " + WidenBytes(property->first) +
+                                        L" is of the type " + WidenBytes(typeName) +
+                                        L", which no module registers");
+                }
+            }
+            if (info.ReturnValueSpecified() && !IsKnownType(knownTypes, info.GetReturnValueTypeName()))
+            {
+                _findings.push_back(name + L": the return value is of the type " +
+                                    WidenBytes(info.GetReturnValueTypeName()) +
+                                    L", which no module registers");
             }
         }
     }

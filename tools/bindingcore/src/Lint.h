@@ -1,4 +1,4 @@
-// Lint.h - Signatures that one argument list fits together, and properties no script can reach.
+// Lint.h - Ambiguous signatures, properties no script can reach, and types no module registers.
 #pragma once
 
 #include <string>
@@ -12,7 +12,8 @@ namespace QDXHost
 /// For every extension of the modules: each pair of signatures that some argument list fits both
 /// (as (a) and (a, [b]) do, so a call with one argument is rejected as ambiguous), with such a list;
 /// and each property that no signature names and that is not optional, which a script can neither set
-/// nor read. One finding a line; the last line counts them.
+/// nor read; and each property or return value of a strong type that no module registers. One finding
+/// a line; the last line counts them.
 class Lint
 {
 public:

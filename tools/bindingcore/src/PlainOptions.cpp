@@ -4,11 +4,12 @@
 #include "ExplainedError.h"
 #include "ValueRules.h"
 
-#include "ExtensionByName.h"
+#include "ScriptTypeError.h"
 
 #include "ByteWidening_QDX.h"
 #include "CommandBase_QDX.h"
 #include "CommandOptionsType_QDX.h"
+#include "QDXStrongModule_QDX.h"
 
 #include <stdexcept>
 #include <string>
@@ -54,7 +55,10 @@ std::wstring OptionNames(const PropertyManager& properties)
 std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
                                               const ScriptValueReader& object)
 {
-    std::shared_ptr<WeakValue> options = QDXHostKit::CreateOptionsObject(extension.fullName);
+    // Made without running the options companion, whose run would consume an announced expected
+    // failure that belongs to the call.
+    std::shared_ptr<WeakValue> options =
+        CreateWeakValue(QDXStrongModule::CreateStrongCommandFromExtensionName(extension.fullName));
     PropertyManager& properties = CommandOf(*options)->GetReflectionInfo().GetProperties();
     object.VisitProperties(
         [&](const std::wstring& key, const ScriptValueReader& value)
@@ -80,6 +84,25 @@ std::shared_ptr<WeakValue> PlainOptions::From(const BoundExtension& extension,
             }
         });
     return options;
+}
+
+void PlainOptions::CheckOutputs(const BoundExtension& extension, const WeakValue& options,
+                                const ScriptArguments& arguments)
+{
+    const PropertyManager& properties = CommandOf(options)->GetReflectionInfo().GetProperties();
+    for (auto property = properties.Begin(); property != properties.End(); ++property)
+    {
+        if (property->second.IsOptional() && property->second.IsOutOrInOut())
+        {
+            const std::wstring key = WidenBytes(property->first);
+            if (!arguments.AcceptsWriteBack(key))
+            {
+                throw ExplainedError(L"The object passed as options to " + extension.fullName +
+                                         L" cannot take its output " + key + L".",
+                                     std::wstring(), true);
+            }
+        }
+    }
 }
 
 void PlainOptions::CopyBack(const WeakValue& options, ScriptArguments& arguments)

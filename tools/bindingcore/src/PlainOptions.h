@@ -20,6 +20,11 @@ public:
     /// The options object of a fresh command with the object's values set.
     static std::shared_ptr<WeakValue> From(const BoundExtension& extension, const ScriptValueReader& object);
 
+    /// Before the run: throws a TypeError that names the first output the script's plain object cannot
+    /// take (frozen, sealed, not extensible, or the key read-only), so that no output is lost unseen.
+    static void CheckOutputs(const BoundExtension& extension, const WeakValue& options,
+                             const ScriptArguments& arguments);
+
     /// Writes the output values of the options object into the script's plain object.
     static void CopyBack(const WeakValue& options, ScriptArguments& arguments);
 };

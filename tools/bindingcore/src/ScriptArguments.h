@@ -39,6 +39,10 @@ public:
     /// Sets a property of the plain object passed as the last argument, after the command ran: the
     /// output values of a plain options object. The adapter writes the value with ValueRules::Write.
     virtual void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) = 0;
+    /// Before the command runs: whether WriteBack of key can succeed, that is whether the plain object
+    /// is extensible or has the key writable (or with a setter). Must run no script code. The default
+    /// says yes, for an adapter whose WriteBack reports a refusal itself.
+    virtual bool AcceptsWriteBack(const std::wstring& key) const;
 };
 
 } // namespace QDXHost

@@ -26,7 +26,8 @@ public:
     /// extension.isOptionsConstructor, and ScriptValueReader::Extension of it returns &extension.
     virtual void DefineExtension(const BoundExtension& extension) = 0;
 
-    /// App.print, App.help and App.dump on the object App, through HostFunctions.
+    /// App.print, App.help and App.dump on the object App, through HostFunctions, and App.expectResult
+    /// through JournalCheck.
     virtual void DefineHostFunctions(QDXHostKit::ConsoleApplicationServices& application) = 0;
 
     /// Runs start-up code as a program in the global scope; false, with the failure as the host prints

@@ -2,6 +2,7 @@
 #include "ScriptErrorReport.h"
 
 #include "ExplainedError.h"
+#include "ScriptRangeError.h"
 #include "ScriptTypeError.h"
 
 #include "ByteWidening_QDX.h"
@@ -28,6 +29,10 @@ ScriptErrorReport ScriptErrorReport::OfCurrentException()
     catch (const ScriptTypeError& error)
     {
         return {WidenBytes(error.what()), std::wstring(), true};
+    }
+    catch (const ScriptRangeError& error)
+    {
+        return {WidenBytes(error.what()), std::wstring(), false, true};
     }
     catch (const std::exception& error)
     {

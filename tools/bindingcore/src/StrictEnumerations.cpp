@@ -11,14 +11,19 @@ namespace
 
 const wchar_t* const Prologue =
     L"(function (global) {\n"
-    L"    function strict(parent, name, prefix, suffix) {\n"
-    L"        var proxy = new Proxy(parent[name], {\n"
+    L"    function strict(parent, name, prefix, suffix, changed) {\n"
+    L"        var handler = {\n"
     L"            get: function (object, key) {\n"
     L"                if (typeof key !== 'string' || key in object || key === 'toJSON' || key === 'then')\n"
     L"                    return object[key];\n"
     L"                throw new Error(prefix + key + suffix);\n"
     L"            }\n"
-    L"        });\n"
+    L"        };\n"
+    L"        if (changed) {\n"
+    L"            Object.freeze(parent[name]);\n"
+    L"            handler.set = handler.deleteProperty = function () { throw new TypeError(changed); };\n"
+    L"        }\n"
+    L"        var proxy = new Proxy(parent[name], handler);\n"
     L"        var writable = Object.getOwnPropertyDescriptor(parent, name).writable;\n"
     L"        Object.defineProperty(parent, name,\n"
     L"                              {value: proxy, writable: writable, enumerable: true, configurable: "
@@ -64,8 +69,9 @@ void AddEnumerations(const std::vector<QDXHostKit::ObjectInfo>& values, std::vec
         StrictObject* object = nullptr;
         if (position.second)
         {
-            objects.push_back(StrictObject{
-                path, L"The enumeration " + Joined(path, path.size()) + L" has no value ", L"."});
+            const std::wstring name = Joined(path, path.size());
+            objects.push_back(StrictObject{path, L"The enumeration " + name + L" has no value ", L".", false,
+                                           L"The enumeration " + name + L" cannot be changed."});
             object = &objects.back();
             object->unknownSuffix = L"; its values are: " + value.namePath.back() + L".";
         }
@@ -90,8 +96,9 @@ void AddModules(const NamespaceModel& space, std::vector<StrictObject>& objects)
     // A longer path sorts after its prefix, so the reverse order puts children first.
     for (auto path = paths.rbegin(); path != paths.rend(); ++path)
     {
-        objects.push_back(StrictObject{
-            *path, L"The module " + Joined(*path, path->size()) + L" has no command ", L".", true});
+        objects.push_back(StrictObject{*path,
+                                       L"The module " + Joined(*path, path->size()) + L" has no command ",
+                                       L".", true, std::wstring()});
     }
 }
 
@@ -118,7 +125,7 @@ std::wstring StrictEnumerations::StartupCode(const std::vector<StrictObject>& ob
         const std::size_t parent = object.path.size() - 1;
         code += L"    strict(" + (parent == 0 ? std::wstring(L"global") : Joined(object.path, parent)) +
                 L", " + Quoted(object.path.back()) + L", " + Quoted(object.unknownPrefix) + L", " +
-                Quoted(object.unknownSuffix) + L");\n";
+                Quoted(object.unknownSuffix) + L", " + Quoted(object.changeMessage) + L");\n";
     }
     return code + Epilogue;
 }

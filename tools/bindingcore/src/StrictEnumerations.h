@@ -18,14 +18,18 @@ struct StrictObject
     std::wstring unknownPrefix;
     std::wstring unknownSuffix;
     bool isModule = false; ///< a module object rather than an enumeration
+    /// An enumeration is frozen: the TypeError of assigning or deleting one of its names.
+    std::wstring changeMessage;
 };
 
 /// The library's start-up code makes each enumeration a plain object, on which a misspelt name reads
 /// as undefined (and an int property takes that as 0), and a misspelt command reads as undefined too.
 /// After the start-up code has run, each announced enumeration object and each module object is put
 /// behind a proxy whose reading of an unknown name throws an Error that names the object and the name
-/// (and lists the values of an enumeration). Known names, symbols, the prototype's members and the
-/// names that JSON.stringify and promises probe (toJSON, then) read as before.
+/// (and lists the values of an enumeration), and an enumeration is frozen, its proxy refusing to assign
+/// or delete a name with a TypeError, so that no script changes a value for the scripts after it. Known
+/// names, symbols, the prototype's members and the names that JSON.stringify and promises probe (toJSON,
+/// then) read as before.
 class StrictEnumerations
 {
 public:

@@ -1,6 +1,8 @@
 // ValueRules.cpp - Script values to weak values and back, through the strong types.
 #include "ValueRules.h"
 
+#include "Journal.h"
+#include "ScriptRangeError.h"
 #include "ScriptTypeError.h"
 
 #include "ByteWidening_QDX.h"
@@ -34,15 +36,26 @@ private:
     void RegisterPropertyName(const std::string& name) const override { names.push_back(name); }
 };
 
-std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array)
+std::shared_ptr<WeakValue> Convert(const ScriptValueReader& value, int depth);
+
+// The limits are checked before anything is allocated or read.
+std::shared_ptr<WeakValue> ArrayToWeakValue(const ScriptValueReader& array, int depth)
 {
-    auto elements = std::make_unique<Vector>();
+    if (depth >= ValueRules::MaximumNesting)
+    {
+        throw ScriptRangeError(ValueRules::ArraysTooDeep);
+    }
     const std::size_t length = array.Length();
+    if (length > ValueRules::MaximumArrayLength)
+    {
+        throw ScriptRangeError(ValueRules::ArrayTooLong);
+    }
+    auto elements = std::make_unique<Vector>();
     elements->reserve(length);
     for (std::size_t i = 0; i < length; ++i)
     {
         array.VisitElement(i, [&](const ScriptValueReader& element)
-                           { elements->push_back(ValueRules::ToWeakValue(element)); });
+                           { elements->push_back(Convert(element, depth + 1)); });
     }
     void* data = elements.get();
     auto value = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
@@ -130,9 +143,7 @@ struct ScalarTypeNames
     }
 }
 
-} // namespace
-
-std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value)
+std::shared_ptr<WeakValue> Convert(const ScriptValueReader& value, int depth)
 {
     switch (value.Kind())
     {
@@ -144,13 +155,13 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
     case ScriptKind::Number:
     {
         const double number = value.Number();
-        return IsIntegral(number) ? IntType::CreateWeakValue(static_cast<int>(number))
-                                  : DoubleType::CreateWeakValue(number);
+        return ValueRules::IsIntegral(number) ? IntType::CreateWeakValue(static_cast<int>(number))
+                                              : DoubleType::CreateWeakValue(number);
     }
     case ScriptKind::String:
         return WStringType::CreateWeakValue(value.Text());
     case ScriptKind::Array:
-        return ArrayToWeakValue(value);
+        return ArrayToWeakValue(value, depth);
     case ScriptKind::Function:
         break;
     case ScriptKind::Object:
@@ -163,6 +174,13 @@ std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& valu
     throw ScriptTypeError(std::string("A script ") +
                           (value.Kind() == ScriptKind::Function ? "function" : "object") +
                           " is no value of a strong type and cannot be passed to a native command.");
+}
+
+} // namespace
+
+std::shared_ptr<WeakValue> ValueRules::ToWeakValue(const ScriptValueReader& value)
+{
+    return Convert(value, 0);
 }
 
 bool ValueRules::IsPlainType(const std::string& typeName)
@@ -229,6 +247,10 @@ void ValueRules::WriteWrappedProperty(const std::shared_ptr<WeakValue>& value, c
         throw ScriptTypeError("Not a value of a strong type.");
     }
     StrongTypeBase::SetPropertyValue(value->GetData(), value->GetRootName(), key, newValue);
+    if (Journal* journal = Journal::Active())
+    {
+        journal->RecordWrite(value, key, newValue);
+    }
 }
 
 std::wstring ValueRules::WrappedText(const WeakValue* value)

@@ -18,14 +18,26 @@ namespace QDXHost
 {
 
 /// undefined and null become the null weak value; booleans "bool"; numbers "int" when integral and in
-/// range (negative zero aside) and "double" otherwise; strings "WString"; arrays "VectorOf" with each
+/// range (negative zero is the int 0) and "double" otherwise; strings "WString"; arrays "VectorOf" with each
 /// element converted. Values of every other strong type live in script objects that hold the weak
 /// value itself, so a call that writes into one (an options object) is seen by the script. Such an
 /// object has one accessor property per property its strong type declares.
 class ValueRules
 {
 public:
-    /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object).
+    /// Limits of what a call converts, so that a script cannot make the host allocate without bound
+    /// (a sparse array of length 2**32 - 1) or recurse without end (an array that holds itself).
+    static constexpr std::size_t MaximumArrayLength = std::size_t(1) << 24;
+    static constexpr int MaximumNesting = 32;
+    static constexpr const char* ArrayTooLong =
+        "Arrays longer than 16777216 elements cannot be passed to a command.";
+    static constexpr const char* ArraysTooDeep =
+        "Arrays nested deeper than 32 levels cannot be passed to a command.";
+    static constexpr const char* ObjectsTooDeep =
+        "Objects nested deeper than 32 levels cannot be passed to a command.";
+
+    /// Throws ScriptTypeError for a value that has no weak value (a function or a plain object), and
+    /// ScriptRangeError for an array beyond the limits.
     static std::shared_ptr<WeakValue> ToWeakValue(const ScriptValueReader& value);
     /// A boolean or a number, stored in slot and passed as the slot's weak value, so no value is
     /// allocated or freed: the weak value must not outlive the call. scalar is no Neither. Inline,
@@ -43,13 +55,12 @@ public:
     /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
     static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
 
-    /// Whether a number becomes an "int": integral, in range and no negative zero. The range test comes
-    /// first, so that the conversion to int is defined; it fails for NaN.
+    /// Whether a number becomes an "int": integral and in range; negative zero becomes 0. The range
+    /// test comes first, so that the conversion to int is defined; it fails for NaN.
     static bool IsIntegral(double number)
     {
         return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max() &&
-               static_cast<double>(static_cast<int>(number)) == number &&
-               !(number == 0 && std::signbit(number));
+               static_cast<double>(static_cast<int>(number)) == number;
     }
 
     /// "bool", "int", "double", "WString", "uintptr_t" and "VectorOf" become plain script values.

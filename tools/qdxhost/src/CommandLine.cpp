@@ -1,10 +1,28 @@
 // CommandLine.cpp - What a qdxhost command line asks for.
 #include "CommandLine.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace QDXHost
 {
+namespace
+{
+
+double PositiveSeconds(const std::string& text)
+{
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) || seconds <= 0)
+    {
+        throw std::invalid_argument("The option --timeout needs a positive number of seconds, not " + text +
+                                    ".");
+    }
+    return seconds;
+}
+
+} // namespace
 
 const char* CommandLine::UsageText()
 {
@@ -18,11 +36,14 @@ const char* CommandLine::UsageText()
            "  --lint            report signatures that one argument list fits together, and\n"
            "                    properties that no script can reach\n"
            "  --dts FILE        write TypeScript declarations of the script namespace to FILE\n"
+           "  --journal FILE    write every call the scripts make to FILE, as a script that\n"
+           "                    makes them again and checks their results\n"
+           "  --timeout SECONDS end the scripts when they run longer than SECONDS in all\n"
            "  --version         print the version and exit\n"
            "  --help            print this text and exit\n"
            "\n"
            "Exit status: 0 on success, 1 when a script fails or --lint finds something, 2 for a wrong\n"
-           "command line.\n";
+           "command line, 124 when --timeout ended the scripts.\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
@@ -71,6 +92,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (argument == "--dts")
         {
             result.dtsFile = value();
+        }
+        else if (argument == "--journal")
+        {
+            result.journalFile = value();
+        }
+        else if (argument == "--timeout")
+        {
+            result.timeout = value();
+            result.timeoutSeconds = PositiveSeconds(result.timeout);
         }
         else if (argument == "--version")
         {

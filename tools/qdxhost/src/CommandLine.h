@@ -23,6 +23,9 @@ struct CommandLine
     std::vector<std::string> helpTexts; ///< full extension names for --help-text
     std::string wikiDirectory;          ///< --wiki DIR, empty when not asked for
     std::string dtsFile;                ///< --dts FILE, empty when not asked for
+    std::string journalFile;            ///< --journal FILE, empty when not asked for
+    std::string timeout;                ///< --timeout SECONDS as written, empty when not asked for
+    double timeoutSeconds = 0;          ///< its value, positive
     std::vector<ScriptSource> scripts;  ///< in the order given
 
     /// Throws std::invalid_argument with a message for the user when the arguments make no sense.

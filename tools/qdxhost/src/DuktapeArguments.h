@@ -10,8 +10,8 @@ namespace QDXHost
 {
 
 /// The arguments are the first count stack values, snapshotted. Output values for a plain object go
-/// into the fresh object at outputs (a negative index when there is none); the caller copies them into
-/// the script's object once no C++ object is alive any more.
+/// into the fresh object at outputs (a negative index when there is none), below which lies the
+/// script's object; the caller copies them into it once no C++ object is alive any more.
 class DuktapeArguments final : public ScriptArguments
 {
 public:
@@ -36,6 +36,10 @@ public:
     ScalarArgument Scalar(std::size_t index) const override;
     const ScriptValueReader& Argument(std::size_t index) const override;
     void WriteBack(const std::wstring& key, const std::shared_ptr<WeakValue>& value) override;
+    bool AcceptsWriteBack(const std::wstring& key) const override;
+
+    /// In the global stash: Object.isExtensible as it was before any script ran.
+    static const char* const IsExtensibleKey;
 
 private:
     duk_context* _context;

@@ -1,7 +1,9 @@
 // DuktapeValueReader.cpp - One value of the Duktape stack as the binding core reads it.
 #include "DuktapeValueReader.h"
 
+#include "HeldValueTable.h"
 #include "HiddenKeys.h"
+#include "ScriptErrors.h"
 #include "ScriptText.h"
 
 namespace QDXHost
@@ -68,14 +70,7 @@ std::wstring DuktapeValueReader::Text() const
 
 std::shared_ptr<WeakValue>* DuktapeValueReader::HeldValue(duk_context* context, duk_idx_t index)
 {
-    if (!duk_is_object(context, index) || duk_is_function(context, index))
-    {
-        return nullptr;
-    }
-    duk_get_prop_string(context, index, HeldValueKey);
-    void* held = duk_get_pointer(context, -1);
-    duk_pop(context);
-    return static_cast<std::shared_ptr<WeakValue>*>(held);
+    return HeldValueTable::Of(context).Find(context, index);
 }
 
 std::shared_ptr<WeakValue> DuktapeValueReader::Held() const
@@ -104,6 +99,7 @@ std::size_t DuktapeValueReader::Length() const
 void DuktapeValueReader::VisitElement(std::size_t index,
                                       const std::function<void(const ScriptValueReader&)>& visit) const
 {
+    ReserveValueStack(_context, 2);
     const StackTop top(_context);
     duk_get_prop_index(_context, _index, static_cast<duk_uarridx_t>(index));
     visit(DuktapeValueReader(_context, -1));
@@ -112,6 +108,7 @@ void DuktapeValueReader::VisitElement(std::size_t index,
 void DuktapeValueReader::VisitProperties(
     const std::function<void(const std::wstring& key, const ScriptValueReader& value)>& visit) const
 {
+    ReserveValueStack(_context, 4);
     const StackTop top(_context);
     duk_enum(_context, _index, DUK_ENUM_OWN_PROPERTIES_ONLY);
     while (duk_next(_context, -1, 1))

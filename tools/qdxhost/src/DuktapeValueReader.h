@@ -31,7 +31,8 @@ public:
     void VisitProperties(const std::function<void(const std::wstring& key, const ScriptValueReader& value)>&
                              visit) const override;
 
-    /// The shared pointer a wrapped object owns, or null for any other value.
+    /// The shared pointer a wrapped object owns, or null for any other value, an object that inherits
+    /// from a wrapped one included.
     static std::shared_ptr<WeakValue>* HeldValue(duk_context* context, duk_idx_t index);
 
 private:

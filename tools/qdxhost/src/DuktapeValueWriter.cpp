@@ -1,6 +1,7 @@
 // DuktapeValueWriter.cpp - New script values on the Duktape stack, as the binding core makes them.
 #include "DuktapeValueWriter.h"
 
+#include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
 
@@ -40,6 +41,8 @@ void DuktapeValueWriter::Text(const std::wstring& value)
 
 void DuktapeValueWriter::Array(std::size_t /*length*/)
 {
+    // Each level of a nested array holds the array, an element and its index.
+    ReserveValueStack(_context, 4);
     duk_push_array(_context);
 }
 
@@ -53,6 +56,7 @@ void DuktapeValueWriter::SetElement(std::size_t index)
 void DuktapeValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
                                  const std::vector<std::string>& propertyNames)
 {
+    ReserveValueStack(_context, 8);
     ScriptValues::PushWrapped(_context, value, propertyNames);
 }
 

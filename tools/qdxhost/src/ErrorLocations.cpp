@@ -21,23 +21,20 @@ ErrorLocations*& Current()
     return current;
 }
 
-// Duktape.errThrow: [value] -> the same value.
+// Duktape.errThrow: [value] -> the same value. An Error tells its own location; for every other value
+// (a string, a plain object) the location of the throw is kept. Makes no C++ object, so that a throw
+// of the engine in here skips no destructor.
 duk_ret_t RecordThrowLocation(duk_context* context)
 {
     duk_set_top(context, 1);
-    if (duk_is_object(context, 0))
+    if (duk_is_error(context, 0) || !ScriptLocation::PushInnermost(context, -2))
     {
         return 1;
     }
-    const ScriptLocation location = ScriptLocation::Innermost(context, -2);
-    if (!location.fileName.empty())
-    {
-        duk_push_global_stash(context);
-        duk_push_lstring(context, location.fileName.data(), location.fileName.size());
-        duk_put_prop_string(context, -2, ThrowFileKey);
-        duk_push_int(context, location.line);
-        duk_put_prop_string(context, -2, ThrowLineKey);
-    }
+    duk_push_global_stash(context); // [value fileName line stash]
+    duk_swap(context, 1, 3);        // [value stash line fileName]
+    duk_put_prop_string(context, 1, ThrowFileKey);
+    duk_put_prop_string(context, 1, ThrowLineKey);
     duk_set_top(context, 1);
     return 1;
 }
@@ -50,20 +47,33 @@ duk_ret_t ImproveEngineError(duk_context* context)
     duk_size_t length = 0;
     const char* message = duk_get_lstring(context, -1, &length);
     // The binding's own errors have no message yet; their text and location are set after creation.
-    const ScriptLocation location =
-        duk_is_error(context, 0) && Current() != nullptr && message != nullptr && length != 0
-            ? ScriptLocation::Innermost(context, -2)
-            : ScriptLocation();
-    if (!location.fileName.empty())
+    if (!duk_is_error(context, 0) || Current() == nullptr || message == nullptr || length == 0)
     {
-        const std::string rewritten =
-            Current()->UnknownCommandMessage(std::string(message, length), location.fileName, location.line);
-        if (!rewritten.empty())
+        duk_set_top(context, 1);
+        return 1;
+    }
+    bool replaced = false;
+    {
+        // The C++ objects here meet only calls that cannot throw (safe calls inside).
+        const ScriptLocation location = ScriptLocation::Innermost(context, -2);
+        if (!location.fileName.empty())
         {
-            PushScriptError(context, rewritten, std::string(), false);
-            duk_replace(context, 0);
+            const std::string rewritten = Current()->UnknownCommandMessage(std::string(message, length),
+                                                                           location.fileName, location.line);
+            if (!rewritten.empty())
+            {
+                PushScriptError(context, PendingError{rewritten, std::string(), false, false});
+                replaced = true;
+            }
+            else
+            {
+                location.DefineOn(context, 0);
+            }
         }
-        location.DefineOn(context, 0);
+    }
+    if (replaced)
+    {
+        duk_replace(context, 0);
     }
     duk_set_top(context, 1);
     return 1;

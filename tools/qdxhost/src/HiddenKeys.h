@@ -10,7 +10,5 @@ namespace QDXHost
 inline const char* const ExtensionKey = DUK_HIDDEN_SYMBOL("qdxExtension");
 /// On App.print, App.help and App.dump: the console application.
 inline const char* const ApplicationKey = DUK_HIDDEN_SYMBOL("qdxApplication");
-/// On wrapped values: the heap-allocated shared_ptr<WeakValue> they own.
-inline const char* const HeldValueKey = DUK_HIDDEN_SYMBOL("qdxValue");
 
 } // namespace QDXHost

@@ -7,10 +7,12 @@
 #include "ExtensionCall.h"
 #include "HiddenKeys.h"
 #include "HostFunctions.h"
+#include "JournalCheck.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
 #include "StrictProxies.h"
+#include "TimeLimit.h"
 
 namespace QDXHost
 {
@@ -24,9 +26,10 @@ constexpr std::size_t MaximumMagic = 32767;
 constexpr duk_uint_t ReadOnlyValue = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_ENUMERABLE |
                                      DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE;
 
-// Copies the output values of a plain options object into it; runs in script, after the call.
+// Copies the output values of a plain options object into it; runs in script, after the call. Strict,
+// so that a write the check before the call could not foresee (a setter's own refusal) throws.
 const char* const CopyBackSource =
-    "(function (target, outputs) { for (var key in outputs) target[key] = outputs[key]; })";
+    "(function (target, outputs) { 'use strict'; for (var key in outputs) target[key] = outputs[key]; })";
 const char* const CopyBackKey = "qdxCopyBack";
 
 void* CurrentFunctionPointer(duk_context* context, const char* key)
@@ -56,13 +59,14 @@ const BoundExtension* CurrentExtension(duk_context* context)
 // beside its snapshot, with an object for the output values, so they can be copied back into it.
 duk_ret_t CallExtension(duk_context* context)
 {
+    CheckTimeLimit(context);
     const duk_idx_t count = duk_get_top(context);
     const BoundExtension* extension = CurrentExtension(context);
     duk_idx_t outputs = -1;
     if (extension->takesOptions && count > 0 && ScriptValues::IsPlainObject(context, count - 1))
     {
         duk_dup(context, count - 1);
-        duk_push_object(context);
+        duk_push_bare_object(context); // for-in of the copy finds no inherited key
         outputs = count + 1;
     }
     DuktapeArguments::Scanned scanned;
@@ -111,11 +115,13 @@ ConsoleApplicationServices& CurrentApplication(duk_context* context)
 
 duk_ret_t Print(duk_context* context)
 {
+    CheckTimeLimit(context);
     ConsoleApplicationServices& application = CurrentApplication(context);
     const duk_idx_t count = duk_get_top(context);
+    // No C++ object is alive yet: an error of a toString passes on to the script.
     for (duk_idx_t index = 0; index < count; ++index)
     {
-        duk_safe_to_string(context, index);
+        duk_to_string(context, index);
     }
     return GuardedNative(context,
                          [&]
@@ -132,7 +138,7 @@ duk_ret_t Print(duk_context* context)
 
 duk_ret_t Help(duk_context* context)
 {
-    duk_safe_to_string(context, 0);
+    duk_to_string(context, 0);
     return GuardedNative(context,
                          [&]
                          {
@@ -154,6 +160,21 @@ duk_ret_t Dump(duk_context* context)
                              DuktapeValueWriter(context).Text(
                                  HostFunctions::Dump(ScriptValues::ToWeakValue(context, 0)));
                              return 1;
+                         });
+}
+
+duk_ret_t ExpectResult(duk_context* context)
+{
+    if (!ScriptValues::SnapshotArrays(context, 2))
+    {
+        return duk_throw(context);
+    }
+    return GuardedNative(context,
+                         [&]
+                         {
+                             JournalCheck::ExpectResult(DuktapeValueReader(context, 0),
+                                                        DuktapeValueReader(context, 1));
+                             return 0;
                          });
 }
 
@@ -200,6 +221,8 @@ ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine), _locations
     duk_push_global_stash(context);
     duk_eval_string(context, CopyBackSource);
     duk_put_prop_string(context, -2, CopyBackKey);
+    duk_eval_string(context, "Object.isExtensible");
+    duk_put_prop_string(context, -2, DuktapeArguments::IsExtensibleKey);
     duk_pop(context);
 }
 
@@ -235,6 +258,7 @@ void ScriptBinding::DefineHostFunctions(ConsoleApplicationServices& application)
     DefineFunction(context, "print", &Print, DUK_VARARGS, ApplicationKey, &application);
     DefineFunction(context, "help", &Help, 1, ApplicationKey, &application);
     DefineFunction(context, "dump", &Dump, 1, ApplicationKey, &application);
+    DefineFunction(context, "expectResult", &ExpectResult, 2, ApplicationKey, &application);
     duk_pop(context);
 }
 

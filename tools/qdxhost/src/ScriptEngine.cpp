@@ -1,6 +1,8 @@
 // ScriptEngine.cpp - One Duktape heap: evaluation of programs and the report of what they threw.
 #include "ScriptEngine.h"
 
+#include "HeldValueTable.h"
+
 #include <duktape.h>
 
 #include <cstdio>
@@ -61,7 +63,9 @@ std::string WithoutFinalLineFeed(const std::string& text)
 
 } // namespace
 
-ScriptEngine::ScriptEngine() : _context(duk_create_heap(nullptr, nullptr, nullptr, nullptr, &FatalHandler))
+ScriptEngine::ScriptEngine()
+    : _held(std::make_unique<HeldValueTable>()),
+      _context(duk_create_heap(nullptr, nullptr, nullptr, _held.get(), &FatalHandler))
 {
     if (_context == nullptr)
     {

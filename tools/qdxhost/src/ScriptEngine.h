@@ -1,6 +1,7 @@
 // ScriptEngine.h - One Duktape heap: evaluation of programs and the report of what they threw.
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct duk_hthread;
@@ -8,6 +9,8 @@ typedef struct duk_hthread duk_context;
 
 namespace QDXHost
 {
+
+class HeldValueTable;
 
 /// What an uncaught script error leaves behind; fileName and line are empty and 0 when the thrown
 /// value carries no location (a thrown string, for example).
@@ -44,6 +47,7 @@ public:
     static std::string FormatFailure(const ScriptFailure& failure);
 
 private:
+    std::unique_ptr<HeldValueTable> _held; ///< outlives the heap, whose finalizers remove from it
     duk_context* _context;
 };
 

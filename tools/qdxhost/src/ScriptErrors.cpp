@@ -3,6 +3,7 @@
 
 #include "ScriptErrorReport.h"
 #include "ScriptLocation.h"
+#include "ScriptRangeError.h"
 #include "ScriptText.h"
 
 namespace QDXHost
@@ -21,30 +22,52 @@ void DefineString(duk_context* context, const char* name, const std::string& val
     duk_def_prop(context, -3, OwnDataProperty);
 }
 
+duk_errcode_t CodeOf(const PendingError& error)
+{
+    return error.isTypeError ? DUK_ERR_TYPE_ERROR : error.isRangeError ? DUK_ERR_RANGE_ERROR : DUK_ERR_ERROR;
+}
+
+// Under a safe call, and makes no C++ object: a throw of the engine skips no destructor.
+duk_ret_t MakeError(duk_context* context, void* userData)
+{
+    const auto& error = *static_cast<const PendingError*>(userData);
+    duk_push_error_object(context, CodeOf(error), "%s", "");
+    if (!duk_is_object(context, -1))
+    {
+        return 1; // what a script's Duktape.errCreate returned instead
+    }
+    // The message is set as it is: the formatting of the call above would cut it at a zero byte.
+    DefineString(context, "message", error.message);
+    if (!error.details.empty())
+    {
+        DefineString(context, "details", error.details);
+    }
+    if (ScriptLocation::PushInnermost(context, -1))
+    {
+        ScriptLocation::DefineFromTop(context, -3);
+    }
+    return 1;
+}
+
 } // namespace
 
-void PushScriptError(duk_context* context, const std::string& message, const std::string& details,
-                     bool isTypeError)
+PendingError PendingError::OfCurrentException() noexcept
 {
-    duk_push_error_object(context, isTypeError ? DUK_ERR_TYPE_ERROR : DUK_ERR_ERROR, "%s", "");
-    // The message is set as it is: the formatting of the call above would cut it at a zero byte.
-    DefineString(context, "message", message);
-    if (!details.empty())
+    try
     {
-        DefineString(context, "details", details);
+        const ScriptErrorReport report = ScriptErrorReport::OfCurrentException();
+        return {ScriptFromWide(report.message), ScriptFromWide(report.details), report.isTypeError,
+                report.isRangeError};
     }
-    const ScriptLocation location = ScriptLocation::Innermost(context, -1);
-    if (!location.fileName.empty())
+    catch (...)
     {
-        location.DefineOn(context, -1);
+        return {};
     }
 }
 
-void PushCurrentException(duk_context* context)
+void PushScriptError(duk_context* context, const PendingError& error)
 {
-    const ScriptErrorReport report = ScriptErrorReport::OfCurrentException();
-    PushScriptError(context, ScriptFromWide(report.message), ScriptFromWide(report.details),
-                    report.isTypeError);
+    duk_safe_call(context, &MakeError, const_cast<PendingError*>(&error), 0, 1);
 }
 
 } // namespace QDXHost

@@ -6,34 +6,63 @@
 
 #include <duktape.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace QDXHost
 {
 
-/// Pushes an Error (or TypeError) with the exact message, an optional details property, and the file
-/// and line of the script function that called the running native function.
-void PushScriptError(duk_context* context, const std::string& message, const std::string& details,
-                     bool isTypeError);
+/// Inside C++ frames: makes room for count more values on the value stack, where a push beyond it
+/// would throw the engine's error; throws a C++ exception when the stack cannot grow.
+inline void ReserveValueStack(duk_context* context, duk_idx_t count)
+{
+    if (duk_check_stack(context, count) == 0)
+    {
+        throw std::length_error("The script engine's value stack is full.");
+    }
+}
 
-/// Pushes the script error for the exception being handled; call only inside a catch block.
-void PushCurrentException(duk_context* context);
+/// What a native function throws once its C++ objects are gone.
+struct PendingError
+{
+    std::string message;
+    std::string details;
+    bool isTypeError = false;
+    bool isRangeError = false;
+
+    /// The error for the exception being handled; call only inside a catch block. Never throws.
+    static PendingError OfCurrentException() noexcept;
+};
+
+/// Pushes an Error (a TypeError or RangeError as asked) with the exact message, an optional details
+/// property, and the file and line of the script function that called the running native function.
+/// Never throws: it runs under a safe call, and what a script's Duktape.errCreate makes of the error
+/// (any value, or its own throw) is what is pushed.
+void PushScriptError(duk_context* context, const PendingError& error);
 
 /// Runs body, which returns the native function's result count. Every exception becomes a script error
-/// that is thrown only after body and its objects are gone. Body must not call engine functions that
-/// can throw, since their longjmp would skip its destructors.
+/// that is thrown only after body, its objects and the exception are gone. Body must not call engine
+/// functions that can throw, since their longjmp would skip its destructors: it calls them under
+/// duk_safe_call.
 template <class Body> duk_ret_t GuardedNative(duk_context* context, Body&& body)
 {
     bool failed = false;
     duk_ret_t results = 0;
-    try
     {
-        results = body();
-    }
-    catch (...)
-    {
-        PushCurrentException(context);
-        failed = true;
+        PendingError error;
+        try
+        {
+            results = body();
+        }
+        catch (...)
+        {
+            error = PendingError::OfCurrentException();
+            failed = true;
+        }
+        if (failed)
+        {
+            PushScriptError(context, error);
+        }
     }
     if (failed)
     {

@@ -3,9 +3,10 @@
 
 #include "DuktapeValueReader.h"
 #include "DuktapeValueWriter.h"
-#include "HiddenKeys.h"
+#include "HeldValueTable.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
+#include "TimeLimit.h"
 #include "ValueRules.h"
 
 namespace QDXHost
@@ -14,36 +15,101 @@ namespace
 {
 
 const char* const PrototypeKey = "qdxValuePrototype";
-const char* const SnapshotKey = "qdxSnapshot";
+const char* const FinalizerKey = "qdxFinalizer";
 
-// Called with the prototype of wrapped values, which the copy leaves as they are.
-const char* const SnapshotSource =
-    "(function (wrappedPrototype) {\n"
-    "    return function snapshot(value, depth) {\n"
-    "        var isArray = Array.isArray(value);\n"
-    "        if (!isArray && (typeof value !== 'object' || value === null ||\n"
-    "                         Object.getPrototypeOf(value) === wrappedPrototype)) return value;\n"
-    "        if (depth >= 32) throw new RangeError((isArray ? 'Arrays' : 'Objects') +\n"
-    "            ' nested deeper than 32 levels cannot be passed to a command.');\n"
-    "        var copy = isArray ? [] : {};\n"
-    "        if (isArray) {\n"
-    "            for (var i = 0; i < value.length; ++i) copy.push(snapshot(value[i], depth + 1));\n"
-    "        } else {\n"
-    "            var keys = Object.keys(value);\n"
-    "            for (var k = 0; k < keys.length; ++k) copy[keys[k]] = snapshot(value[keys[k]], depth + 1);\n"
-    "        }\n"
-    "        return copy;\n"
-    "    };\n"
-    "})";
+constexpr duk_uint_t DataProperty = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC;
 
 duk_ret_t FinalizeWrapped(duk_context* context)
 {
-    duk_get_prop_string(context, 0, HeldValueKey);
-    delete static_cast<std::shared_ptr<WeakValue>*>(duk_get_pointer(context, -1));
-    duk_pop(context);
-    duk_push_undefined(context);
-    duk_put_prop_string(context, 0, HeldValueKey);
+    // An object that inherits this finalizer finds no entry of its own.
+    HeldValueTable::Of(context).Remove(duk_get_heapptr(context, 0));
     return 0;
+}
+
+// Duktape.fin, which must neither hand out the finalizer of a native value nor replace it: a script
+// could free the value under a live object, or make it leak.
+duk_ret_t GuardedFinalizer(duk_context* context)
+{
+    const duk_idx_t count = duk_get_top(context);
+    if (count >= 2 && HeldValueTable::Of(context).Find(context, 0) != nullptr)
+    {
+        return duk_type_error(context, "The finalizer of a native value cannot be replaced.");
+    }
+    duk_push_global_stash(context);
+    duk_get_prop_string(context, -1, FinalizerKey);
+    duk_remove(context, -2);
+    duk_insert(context, 0);
+    duk_call(context, count);
+    if (duk_get_c_function(context, -1) == &FinalizeWrapped)
+    {
+        return duk_type_error(context, "The finalizer of a native value cannot be read.");
+    }
+    return 1;
+}
+
+bool NeedsCopy(duk_context* context, duk_idx_t index)
+{
+    return duk_is_object(context, index) && !duk_is_function(context, index) &&
+           (duk_is_array(context, index) || HeldValueTable::Of(context).Find(context, index) == nullptr);
+}
+
+void PushCopy(duk_context* context, duk_idx_t value, int depth);
+
+void PushArrayCopy(duk_context* context, duk_idx_t value, int depth)
+{
+    const duk_size_t length = duk_get_length(context, value);
+    if (length > ValueRules::MaximumArrayLength)
+    {
+        (void)duk_range_error(context, "%s", ValueRules::ArrayTooLong);
+    }
+    const duk_idx_t copy = duk_push_array(context);
+    for (duk_size_t i = 0; i < length; ++i)
+    {
+        duk_push_uint(context, static_cast<duk_uint_t>(i));
+        duk_get_prop_index(context, value, static_cast<duk_uarridx_t>(i));
+        PushCopy(context, copy + 2, depth + 1);
+        duk_remove(context, copy + 2);
+        duk_def_prop(context, copy, DataProperty);
+    }
+}
+
+void PushObjectCopy(duk_context* context, duk_idx_t value, int depth)
+{
+    const duk_idx_t copy = duk_push_object(context);
+    duk_enum(context, value, DUK_ENUM_OWN_PROPERTIES_ONLY);
+    while (duk_next(context, copy + 1, 1))
+    {
+        PushCopy(context, copy + 3, depth + 1);
+        duk_remove(context, copy + 3);
+        // Defined, not assigned: an own __proto__ stays a key, and no setter of a prototype runs.
+        duk_def_prop(context, copy, DataProperty);
+    }
+    duk_pop(context);
+}
+
+// Leaves the copy of the value at index on top, or the value itself when it needs none. It makes no
+// C++ object, so getters, proxy traps and the limits' errors may throw from anywhere in it.
+void PushCopy(duk_context* context, duk_idx_t value, int depth)
+{
+    if (!NeedsCopy(context, value))
+    {
+        duk_dup(context, value);
+        return;
+    }
+    const bool isArray = duk_is_array(context, value) != 0;
+    if (depth >= ValueRules::MaximumNesting)
+    {
+        (void)duk_range_error(context, "%s",
+                              isArray ? ValueRules::ArraysTooDeep : ValueRules::ObjectsTooDeep);
+    }
+    duk_require_stack(context, 8);
+    isArray ? PushArrayCopy(context, value, depth) : PushObjectCopy(context, value, depth);
+}
+
+duk_ret_t CopyTop(duk_context* context, void* /*userData*/)
+{
+    PushCopy(context, duk_get_top_index(context), 0);
+    return 1;
 }
 
 duk_ret_t WrappedToString(duk_context* context)
@@ -63,6 +129,7 @@ std::shared_ptr<WeakValue> HeldOrNull(std::shared_ptr<WeakValue>* held)
 // Accessors of wrapped values; Duktape passes the property name as the last argument.
 duk_ret_t GetWrappedProperty(duk_context* context)
 {
+    CheckTimeLimit(context);
     duk_push_this(context);
     std::shared_ptr<WeakValue>* held = DuktapeValueReader::HeldValue(context, -1);
     duk_size_t length = 0;
@@ -81,6 +148,7 @@ duk_ret_t GetWrappedProperty(duk_context* context)
 
 duk_ret_t SetWrappedProperty(duk_context* context)
 {
+    CheckTimeLimit(context);
     if (!ScriptValues::SnapshotArrays(context, 1))
     {
         return duk_throw(context);
@@ -109,14 +177,13 @@ void ScriptValues::Install(duk_context* context)
     duk_push_c_function(context, &WrappedToString, 0);
     duk_def_prop(context, -3,
                  DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_SET_CONFIGURABLE);
-    duk_dup_top(context);
-    duk_put_prop_string(context, -3, PrototypeKey);
-    // [stash prototype]
-    duk_eval_string(context, SnapshotSource);
-    duk_swap_top(context, -2);
-    duk_call(context, 1);
-    duk_put_prop_string(context, -2, SnapshotKey);
-    duk_pop(context);
+    duk_put_prop_string(context, -2, PrototypeKey);
+    duk_get_global_string(context, "Duktape");
+    duk_get_prop_string(context, -1, "fin");
+    duk_put_prop_string(context, -3, FinalizerKey);
+    duk_push_c_function(context, &GuardedFinalizer, DUK_VARARGS);
+    duk_put_prop_string(context, -2, "fin");
+    duk_pop_2(context);
 }
 
 bool ScriptValues::IsPlainObject(duk_context* context, duk_idx_t index)
@@ -139,16 +206,12 @@ bool ScriptValues::SnapshotArrays(duk_context* context, duk_idx_t count)
 
 bool ScriptValues::SnapshotObject(duk_context* context, duk_idx_t index)
 {
-    if (!duk_is_array(context, index) && !IsPlainObject(context, index))
+    if (!NeedsCopy(context, index))
     {
         return true;
     }
-    duk_push_global_stash(context);
-    duk_get_prop_string(context, -1, SnapshotKey);
-    duk_remove(context, -2);
     duk_dup(context, index);
-    duk_push_int(context, 0);
-    if (duk_pcall(context, 2) != DUK_EXEC_SUCCESS)
+    if (duk_safe_call(context, &CopyTop, nullptr, 1, 1) != DUK_EXEC_SUCCESS)
     {
         return false;
     }
@@ -180,17 +243,14 @@ void ScriptValues::Push(duk_context* context, const std::shared_ptr<WeakValue>& 
 void ScriptValues::PushWrapped(duk_context* context, const std::shared_ptr<WeakValue>& value,
                                const std::vector<std::string>& propertyNames)
 {
-    auto held = std::make_unique<std::shared_ptr<WeakValue>>(value);
     duk_push_object(context);
     duk_push_global_stash(context);
     duk_get_prop_string(context, -1, PrototypeKey);
     duk_set_prototype(context, -3);
     duk_pop(context);
-    duk_push_string(context, HeldValueKey);
-    duk_push_pointer(context, held.release());
-    duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
     duk_push_c_function(context, &FinalizeWrapped, 1);
     duk_set_finalizer(context, -2);
+    HeldValueTable::Of(context).Add(duk_get_heapptr(context, -1), value);
     for (const std::string& name : propertyNames)
     {
         duk_push_lstring(context, name.data(), name.size());

@@ -12,17 +12,19 @@
 namespace QDXHost
 {
 
-/// The Duktape side of ValueRules: wrapped values are objects with a finalizer that own a copy of the
-/// shared pointer, and whose accessors read and write the strong type's properties.
+/// The Duktape side of ValueRules: wrapped values are objects with a finalizer, whose copy of the shared
+/// pointer lies in the engine's HeldValueTable, and whose accessors read and write the strong type's
+/// properties.
 class ScriptValues
 {
 public:
-    /// Prepares the engine: the prototype of wrapped values and the snapshot function.
+    /// Prepares the engine: the prototype of wrapped values, and Duktape.fin guarded for them.
     static void Install(duk_context* context);
 
     /// Replaces each array and each object that holds no native value among the first count stack
-    /// values by a plain copy made in script, so that reading it afterwards runs no script code. False,
-    /// with the error on top, when the copy threw.
+    /// values by a plain copy of its own enumerable properties, made in C under a safe call with the
+    /// limits of ValueRules, so that reading it afterwards runs no script code. False, with the error
+    /// on top, when the copy threw (a getter, a proxy trap, a limit).
     static bool SnapshotArrays(duk_context* context, duk_idx_t count);
     /// The same for the value at index alone.
     static bool SnapshotObject(duk_context* context, duk_idx_t index);

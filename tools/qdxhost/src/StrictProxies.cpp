@@ -12,6 +12,7 @@ namespace
 
 const char* const PrefixKey = DUK_HIDDEN_SYMBOL("qdxUnknownPrefix");
 const char* const SuffixKey = DUK_HIDDEN_SYMBOL("qdxUnknownSuffix");
+const char* const ChangeKey = DUK_HIDDEN_SYMBOL("qdxChangeMessage");
 
 // The get trap: [target key receiver].
 duk_ret_t StrictGet(duk_context* context)
@@ -42,12 +43,30 @@ duk_ret_t StrictGet(duk_context* context)
                          });
 }
 
+// The set and deleteProperty traps of an enumeration; makes no C++ object.
+duk_ret_t RefuseChange(duk_context* context)
+{
+    duk_push_current_function(context);
+    duk_get_prop_string(context, -1, ChangeKey);
+    return duk_type_error(context, "%s", duk_get_string(context, -1));
+}
+
+void PutTrap(duk_context* context, duk_c_function trap, duk_idx_t arguments, const char* name,
+             const std::string& message)
+{
+    duk_push_c_function(context, trap, arguments);
+    duk_push_lstring(context, message.data(), message.size());
+    duk_put_prop_string(context, -2, ChangeKey);
+    duk_put_prop_string(context, -2, name);
+}
+
 // A strict object in script strings: its path and the two parts of the unknown-name message.
 struct ScriptObjectPath
 {
     std::vector<std::string> path;
     std::string prefix;
     std::string suffix;
+    std::string changeMessage;
 };
 
 // Runs under duk_safe_call and creates no C++ object, so an error cannot skip a destructor.
@@ -74,6 +93,12 @@ duk_ret_t MakeStrict(duk_context* context, void* userData)
             duk_push_lstring(context, object.suffix.data(), object.suffix.size());
             duk_put_prop_string(context, -2, SuffixKey);
             duk_put_prop_string(context, -2, "get");
+            if (!object.changeMessage.empty())
+            {
+                duk_freeze(context, -2);
+                PutTrap(context, &RefuseChange, 4, "set", object.changeMessage);
+                PutTrap(context, &RefuseChange, 2, "deleteProperty", object.changeMessage);
+            }
             duk_push_proxy(context, 0);
             // The property may be read-only, so the proxy is forced in.
             duk_push_lstring(context, name.data(), name.size());
@@ -96,8 +121,10 @@ bool DefineStrictProxies(duk_context* context, const std::vector<StrictObject>& 
         {
             continue;
         }
-        ScriptObjectPath entry{
-            {}, ScriptFromWide(object.unknownPrefix), ScriptFromWide(object.unknownSuffix)};
+        ScriptObjectPath entry{{},
+                               ScriptFromWide(object.unknownPrefix),
+                               ScriptFromWide(object.unknownSuffix),
+                               ScriptFromWide(object.changeMessage)};
         for (const std::wstring& name : object.path)
         {
             entry.path.push_back(ScriptFromWide(name));

@@ -2,8 +2,11 @@
 #include "CommandLine.h"
 #include "Declarations.h"
 #include "Host.h"
+#include "Journal.h"
 #include "Lint.h"
 #include "ScriptText.h"
+#include "TimeLimit.h"
+#include "TypeTexts.h"
 
 #include "ExtensionByName.h"
 
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 namespace
@@ -38,6 +42,14 @@ bool WriteWiki(const Host& host, const std::string& directory)
 {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
+    for (const auto& [name, type] : RegisteredTypes(host.Modules()))
+    {
+        if (!WriteFile(std::filesystem::path(directory) / (Utf8FromWide(name) + ".wiki"),
+                       Utf8FromWide(TypeWikiPage(*type))))
+        {
+            return false;
+        }
+    }
     for (const auto& extension : host.Namespace().Extensions())
     {
         if (extension->isOptionsConstructor)
@@ -65,6 +77,12 @@ int Run(const CommandLine& line)
     for (const std::string& name : line.helpTexts)
     {
         const std::wstring wideName = WideFromUtf8(name);
+        const auto types = RegisteredTypes(host.Modules());
+        if (const auto type = types.find(wideName); type != types.end())
+        {
+            std::cout << Utf8FromWide(TypeHelpText(*type->second));
+            continue;
+        }
         const std::string text = Utf8FromWide(QDXStrongModule::FindExtensionHelpString(wideName));
         if (host.Namespace().Find(wideName) == nullptr)
         {
@@ -92,11 +110,25 @@ int Run(const CommandLine& line)
         status = lint.Findings().empty() ? status : 1;
     }
     std::cout.flush();
+    // Only the scripts' calls are journalled; the journal is complete when the run ends, however it ends.
+    struct JournalScope
+    {
+        ~JournalScope() { Journal::Stop(); }
+    } journalScope;
+    if (!line.journalFile.empty())
+    {
+        Journal::Start(line.journalFile, host.Binding(), host.Namespace());
+    }
+    std::optional<TimeLimit> limit;
+    if (line.timeoutSeconds > 0)
+    {
+        limit.emplace(line.timeoutSeconds, line.timeout);
+    }
     for (const ScriptSource& source : line.scripts)
     {
         if (!host.Run(source))
         {
-            return 1;
+            return TimeLimit::Over() ? TimeLimit::ExitStatus : 1;
         }
     }
     return status;

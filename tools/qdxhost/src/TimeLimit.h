@@ -1,0 +1,58 @@
+// TimeLimit.h - qdxhost --timeout: a script that runs too long is ended.
+#pragma once
+
+#include <duktape.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace QDXHost
+{
+
+/// Debian's Duktape is built without an execution-timeout hook (DUK_USE_EXEC_TIMEOUT_CHECK), so a
+/// watch thread keeps the time. When the limit is over, every native call throws the limit's Error
+/// at its entry, before any C++ object is alive, so a loop of calls unwinds cleanly and the host ends
+/// the run. A script that calls nothing native, or catches the error and goes on, is ended a second
+/// later by the watch itself: it flushes standard output, writes the message and exits with
+/// ExitStatus without running destructors, which a Duktape heap in mid-run allows no other way.
+class TimeLimit
+{
+public:
+    static constexpr int ExitStatus = 124;
+
+    /// Starts the watch; text is the limit in seconds as the user wrote it, for the message.
+    TimeLimit(double seconds, const std::string& text);
+    ~TimeLimit();
+
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+
+    /// Whether the limit of the running watch is over; one relaxed read, for the native-call path.
+    static bool Over() { return _over.load(std::memory_order_relaxed); }
+    /// "The script exceeded its time limit of 2 s."
+    static const std::string& Message();
+
+private:
+    void Watch(double seconds);
+
+    std::mutex _mutex;
+    std::condition_variable _stopped;
+    bool _stop = false;
+    std::thread _watch;
+
+    static std::atomic<bool> _over;
+};
+
+/// In a native function, before any C++ object is alive: throws the limit's Error once it is over.
+inline void CheckTimeLimit(duk_context* context)
+{
+    if (TimeLimit::Over())
+    {
+        (void)duk_generic_error(context, "%s", TimeLimit::Message().c_str());
+    }
+}
+
+} // namespace QDXHost
