@@ -6,6 +6,7 @@
 const fs = require('fs');
 const inspector = require('inspector');
 const path = require('path');
+const { performance } = require('perf_hooks');
 const util = require('util');
 const vm = require('vm');
 
@@ -27,13 +28,13 @@ Runs script files against the module trees linked into the addon, in the order g
   --dts FILE        write TypeScript declarations of the script namespace to FILE
   --journal FILE    write every call the scripts make to FILE, as a script that
                     makes them again and checks their results
-  --timeout SECONDS stop a script that runs longer than SECONDS seconds
+  --timeout SECONDS end the scripts when they run longer than SECONDS in all
   --                take every later argument as a file
   --version         print the version and exit
   --help            print this text and exit
 
 Exit status: 0 on success, 1 when a script fails or --lint finds something, 2 for a wrong
-command line, 3 when a script runs out of time.
+command line, 124 when --timeout ended the scripts.
 `;
 
 // The arguments as the system passed them, where Node's strings lose bytes: a file name that is not
@@ -61,17 +62,18 @@ function fileOf(argument, bytes) {
     return bytes && !bytes.equals(Buffer.from(argument)) ? Buffer.from(bytes) : argument;
 }
 
+// Decimal numbers as qdxhost reads them, greater than 0 and finite.
 function parseSeconds(text) {
-    const seconds = /^\d+(\.\d*)?$/.test(text) ? Number(text) : NaN;
-    if (!(seconds > 0)) {
-        throw new Error(`--timeout needs a number of seconds greater than 0, not ${text}`);
+    const seconds = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(text) ? Number(text) : NaN;
+    if (!(seconds > 0 && Number.isFinite(seconds))) {
+        throw new Error(`The option --timeout needs a positive number of seconds, not ${text}.`);
     }
     return seconds;
 }
 
 function parse(argumentList, bytes = null) {
     const line = { help: false, version: false, list: false, lint: false, helpTexts: [], wikiDirectory: '',
-                   dtsFile: '', journalFile: '', timeout: 0, scripts: [] };
+                   dtsFile: '', journalFile: '', timeout: 0, timeoutText: '', scripts: [] };
     let onlyFiles = false;
     for (let i = 0; i < argumentList.length; ++i) {
         const argument = argumentList[i];
@@ -102,7 +104,8 @@ function parse(argumentList, bytes = null) {
         } else if (argument === '--journal') {
             line.journalFile = argumentList[++i];
         } else if (argument === '--timeout') {
-            line.timeout = parseSeconds(argumentList[++i]);
+            line.timeoutText = argumentList[++i];
+            line.timeout = parseSeconds(line.timeoutText);
         } else if (argument === '-e') {
             line.scripts.push({ name: '-e', code: argumentList[++i] });
         } else {
@@ -336,6 +339,13 @@ function run(line) {
 // Only the scripts' calls are journalled.
 function runScripts(line, status) {
     const runner = line.scripts.length > 0 ? new ScriptRunner() : null;
+    // As on qdxhost: the limit is over all scripts; once it is over, native calls throw its Error, and
+    // the watchdog ends a script that goes on without them a second later.
+    const exceeded = `The script exceeded its time limit of ${line.timeoutText} s.`;
+    const watchEnd = line.timeout > 0 ? performance.now() + line.timeout * 1000 + 1000 : 0;
+    if (line.timeout > 0) {
+        addon.startTimeLimit(line.timeout, line.timeoutText);
+    }
     for (const script of line.scripts) {
         let code;
         try {
@@ -344,20 +354,22 @@ function runScripts(line, status) {
             process.stderr.write(error.message);
             return 1;
         }
+        // Scripts may have replaced Math; the remaining time is made a whole number of milliseconds by hand.
+        const remaining = watchEnd - performance.now();
         let failure;
         try {
-            failure = line.timeout > 0 ? withinTime(line.timeout * 1000, () => runner.run(script.name, code))
-                                       : runner.run(script.name, code);
+            failure = watchEnd > 0 ? withinTime(remaining > 1 ? remaining | 0 : 1, () => runner.run(script.name, code))
+                                   : runner.run(script.name, code);
         } catch (error) {
             if (error && error.code === 'ERR_SCRIPT_EXECUTION_TIMEOUT') {
-                process.stderr.write(`qdxnode: ${script.name} timed out after ${line.timeout} seconds\n`);
-                return 3;
+                process.stderr.write(`qdxnode: ${exceeded}\n`);
+                return 124;
             }
             throw error;
         }
         if (failure) {
             process.stderr.write(describeFailure(failure));
-            return 1;
+            return watchEnd > 0 && addon.timeLimitOver() ? 124 : 1;
         }
     }
     return status;

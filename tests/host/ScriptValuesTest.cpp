@@ -189,3 +189,21 @@ TEST_F(ScriptValuesTest, DeeplyNestedResultsFindRoomOnTheValueStack)
     }
     EXPECT_EQ(Json(value), std::string(1000, '[') + "7" + std::string(1000, ']'));
 }
+
+TEST_F(ScriptValuesTest, AnOptionsObjectAndItsProxyHoldTheValueUntilTheyAreCollected)
+{
+    // Duktape runs no finalizer of a proxy: the wrapped object's finalizer releases both entries.
+    duk_context* context = engine.Context();
+    const BoundExtension extension;
+    const std::shared_ptr<WeakValue> color = Color24Type::CreateWeakValue(Color24(10, 20, 30));
+    ScriptValues::PushOptions(context, extension, color, {"red"});
+    EXPECT_EQ(ScriptValues::Unwrap(context, -1), color);
+    EXPECT_EQ(color.use_count(), 3);
+    duk_put_global_string(context, "options");
+    EXPECT_EQ(
+        engine.EvaluateToString("String(options) + ' ' + Object.keys(options).join() + ' ' + options.red"),
+        "[Color24] red 10");
+    EXPECT_EQ(engine.EvaluateToString("options = null; Duktape.gc(); Duktape.gc(); 'collected'"),
+              "collected");
+    EXPECT_EQ(color.use_count(), 1);
+}

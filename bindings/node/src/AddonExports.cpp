@@ -5,6 +5,7 @@
 #include "HeldValues.h"
 #include "NativeCallbacks.h"
 #include "NodeApi.h"
+#include "ScriptTimeLimit.h"
 
 #include "Declarations.h"
 #include "Journal.h"
@@ -197,6 +198,32 @@ napi_value JournalStop(napi_env env, napi_callback_info /*info*/)
                    });
 }
 
+// startTimeLimit(seconds, text): the limit of all scripts from now on, with text in its message.
+napi_value StartTimeLimit(napi_env env, napi_callback_info info)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       const CallbackInfo call(env, info);
+                       double seconds = 0;
+                       Check(napi_get_value_double(env, call.Argument(0), &seconds));
+                       ScriptTimeLimit::Start(seconds,
+                                              QDXHostKit::Utf8FromWide(ReadString(env, call.Argument(1))));
+                       return static_cast<napi_value>(nullptr);
+                   });
+}
+
+napi_value TimeLimitOver(napi_env env, napi_callback_info /*info*/)
+{
+    return Guarded(env,
+                   [&]
+                   {
+                       napi_value over = nullptr;
+                       Check(napi_get_boolean(env, ScriptTimeLimit::Over(), &over));
+                       return over;
+                   });
+}
+
 void Export(napi_env env, napi_value exports, const char* name, napi_callback callback)
 {
     SetProperty(env, exports, name, MakeFunction(env, name, callback));
@@ -217,6 +244,8 @@ void AddonExports::Define(napi_env env, napi_value exports)
     Export(env, exports, "systemErrorText", &SystemErrorText);
     Export(env, exports, "journalStart", &JournalStart);
     Export(env, exports, "journalStop", &JournalStop);
+    Export(env, exports, "startTimeLimit", &StartTimeLimit);
+    Export(env, exports, "timeLimitOver", &TimeLimitOver);
 }
 
 } // namespace QDXNode

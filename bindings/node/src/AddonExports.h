@@ -9,7 +9,7 @@ namespace QDXNode
 /// liveHeldValues(); list(); helpText(name); isExtension(name); wikiPages() as [[fileName, text]...];
 /// declarations(); lint() as
 /// {report, findings}; sourceProblem(buffer, fileName), empty for UTF-8 source; systemErrorText(errno);
-/// journalStart(path), journalStop().
+/// journalStart(path), journalStop(); startTimeLimit(seconds, text) and timeLimitOver() for --timeout.
 struct AddonExports
 {
     static void Define(napi_env env, napi_value exports);

@@ -4,8 +4,15 @@
 #include <node_api.h>
 
 #include <map>
+
+#include <map>
 #include <string>
 #include <vector>
+
+namespace QDXHost
+{
+struct BoundExtension;
+}
 
 namespace QDXNode
 {
@@ -25,6 +32,10 @@ public:
 
     /// A new instance with the accessors of propertyNames; it holds no value yet.
     napi_value NewInstance(const std::vector<std::string>& propertyNames);
+    /// The options object of extension: a proxy of a new instance, whose set trap gives every string
+    /// key to OptionsObject::Set; it is the proxy that holds the value.
+    napi_value NewOptionsInstance(const QDXHost::BoundExtension& extension,
+                                  const std::vector<std::string>& propertyNames);
 
 private:
     // The argument of Object.defineProperties for one list of names.
@@ -33,6 +44,9 @@ private:
     napi_env _env;
     napi_ref _constructor = nullptr;
     napi_ref _defineProperties = nullptr;
+    napi_ref _proxy = nullptr;
+    // One proxy handler per extension, made at its first createOptions().
+    std::map<const QDXHost::BoundExtension*, napi_ref> _optionHandlers;
     // The accessors point to their name in the key, which lives as long as the entry.
     std::map<std::vector<std::string>, napi_ref> _descriptors;
 };

@@ -59,12 +59,8 @@ void ReleaseHeld(napi_env env, void* data, void* /*hint*/)
     Release(env, *held);
 }
 
-} // namespace
-
-napi_value HeldValues::Make(napi_env env, HeldValueClass& valueClass, const std::shared_ptr<WeakValue>& value,
-                            const std::vector<std::string>& propertyNames)
+napi_value Hold(napi_env env, napi_value object, const std::shared_ptr<WeakValue>& value)
 {
-    const napi_value object = valueClass.NewInstance(propertyNames);
     Check(napi_type_tag_object(env, object, &HeldValueTag));
     auto held = std::make_unique<std::shared_ptr<WeakValue>>(value);
     Check(napi_wrap(env, object, held.get(), &ReleaseHeld, nullptr, nullptr));
@@ -72,6 +68,26 @@ napi_value HeldValues::Make(napi_env env, HeldValueClass& valueClass, const std:
     ++Live();
     napi_adjust_external_memory(env, NativeBytesPerValue, nullptr);
     return object;
+}
+
+} // namespace
+
+napi_value HeldValues::Make(napi_env env, HeldValueClass& valueClass, const std::shared_ptr<WeakValue>& value,
+                            const std::vector<std::string>& propertyNames)
+{
+    return Hold(env, valueClass.NewInstance(propertyNames), value);
+}
+
+napi_value HeldValues::MakeOptions(napi_env env, HeldValueClass& valueClass, const BoundExtension& extension,
+                                   const std::shared_ptr<WeakValue>& value,
+                                   const std::vector<std::string>& propertyNames)
+{
+    return Hold(env, valueClass.NewOptionsInstance(extension, propertyNames), value);
+}
+
+bool HeldValues::IsHolder(napi_env env, napi_value value)
+{
+    return TypeOf(env, value) == napi_object && HasTag(env, value, HeldValueTag);
 }
 
 std::shared_ptr<WeakValue> HeldValues::Held(napi_env env, napi_value value)

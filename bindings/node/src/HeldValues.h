@@ -29,9 +29,16 @@ class HeldValues
 public:
     static napi_value Make(napi_env env, HeldValueClass& valueClass, const std::shared_ptr<WeakValue>& value,
                            const std::vector<std::string>& propertyNames);
+    /// The options object of extension (HeldValueClass::NewOptionsInstance) holding value.
+    static napi_value MakeOptions(napi_env env, HeldValueClass& valueClass,
+                                  const QDXHost::BoundExtension& extension,
+                                  const std::shared_ptr<WeakValue>& value,
+                                  const std::vector<std::string>& propertyNames);
     /// Releases the value an object holds now, rather than when it is collected; the object holds
     /// nothing afterwards. Does nothing for every other value.
     static void Dispose(napi_env env, napi_value value);
+    /// Whether value is an object made to hold a value, even when it holds none any more.
+    static bool IsHolder(napi_env env, napi_value value);
     /// The value an object holds, or null for every other value.
     static std::shared_ptr<WeakValue> Held(napi_env env, napi_value value);
 

@@ -6,6 +6,7 @@
 #include "NodeArguments.h"
 #include "NodeValueReader.h"
 #include "NodeValueWriter.h"
+#include "ScriptTimeLimit.h"
 
 #include "BoundExtension.h"
 #include "ExtensionCall.h"
@@ -40,6 +41,7 @@ napi_value NamespaceFunctions::CallExtension(napi_env env, napi_callback_info in
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        NodeArguments arguments(env, call);
                        NodeValueWriter result(env);
@@ -53,6 +55,7 @@ napi_value NamespaceFunctions::CreateOptions(napi_env env, napi_callback_info in
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        NodeValueWriter result(env);
                        ExtensionCall::CreateOptions(*call.DataAs<const BoundExtension>(), result);
@@ -65,6 +68,7 @@ napi_value NamespaceFunctions::Print(napi_env env, napi_callback_info info)
     return Guarded(env,
                    [&]
                    {
+                       ScriptTimeLimit::Check();
                        const CallbackInfo call(env, info);
                        std::vector<std::wstring> texts;
                        for (std::size_t i = 0; i < call.Count(); ++i)

@@ -109,4 +109,12 @@ void NodeValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
     Push(HeldValues::Make(_env, AddonInstance::Of(_env).ValueClass(), value, propertyNames));
 }
 
+void NodeValueWriter::Options(const QDXHost::BoundExtension& extension,
+                              const std::shared_ptr<WeakValue>& value,
+                              const std::vector<std::string>& propertyNames)
+{
+    Push(
+        HeldValues::MakeOptions(_env, AddonInstance::Of(_env).ValueClass(), extension, value, propertyNames));
+}
+
 } // namespace QDXNode

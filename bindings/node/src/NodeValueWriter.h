@@ -28,6 +28,8 @@ public:
     void SetElement(std::size_t index) override;
     void Wrapped(const std::shared_ptr<WeakValue>& value,
                  const std::vector<std::string>& propertyNames) override;
+    void Options(const QDXHost::BoundExtension& extension, const std::shared_ptr<WeakValue>& value,
+                 const std::vector<std::string>& propertyNames) override;
 
 private:
     void Push(napi_value value);

@@ -64,17 +64,21 @@ test('-- takes every later argument as a file', () => {
                      [1, 'a file\n', 'qdxnode: cannot read -e: No such file or directory\n']);
 });
 
+// The limit, its texts and its status are qdxhost's; tests/host shares the script cases of both loops.
 const timeouts = [
-    ['a script loop', ['--timeout', '0.2', '-e', 'while (true) {}', '-e', 'App.print("next")'], 3, '',
-     'qdxnode: -e timed out after 0.2 seconds\n'],
+    ['a script loop', ['--timeout', '0.2', '-e', 'while (true) {}', '-e', 'App.print("next")'], 124, '',
+     'qdxnode: The script exceeded its time limit of 0.2 s.\n'],
     ['a loop of native calls', ['-e', 'App.print("first")', '--timeout', '0.2', '-e',
-                                'for (;;) App.Color.createRGB(Sample.add(1, 2), 2, 3);'], 3, 'first\n',
-     'qdxnode: -e timed out after 0.2 seconds\n'],
+                                'for (;;) App.Color.createRGB(Sample.add(1, 2), 2, 3);'], 124, 'first\n',
+     '-e:1: Error: The script exceeded its time limit of 0.2 s.\n'],
+    ['a limit over all scripts', ['--timeout', '0.3', '-e', 'var end = Date.now() + 200; while (Date.now() < end) {}',
+                                  '-e', 'var end2 = Date.now() + 200; while (Date.now() < end2) {} Sample.add(1, 2);'],
+     124, '', '-e:1: Error: The script exceeded its time limit of 0.3 s.\n'],
     ['a script within the limit', ['--timeout', '30', '-e', 'App.print(Sample.add(1, 2))'], 0, '3\n', ''],
     ['a limit that is no number', ['--timeout', '1s', '-e', '1'], 2, '',
-     "qdxnode: --timeout needs a number of seconds greater than 0, not 1s\nTry 'qdxnode.js --help'.\n"],
+     "qdxnode: The option --timeout needs a positive number of seconds, not 1s.\nTry 'qdxnode.js --help'.\n"],
     ['a limit of 0', ['--timeout', '0', '-e', '1'], 2, '',
-     "qdxnode: --timeout needs a number of seconds greater than 0, not 0\nTry 'qdxnode.js --help'.\n"],
+     "qdxnode: The option --timeout needs a positive number of seconds, not 0.\nTry 'qdxnode.js --help'.\n"],
 ];
 for (const [what, argumentList, status, stdout, stderr] of timeouts) {
     test(`--timeout: ${what}`, () => {

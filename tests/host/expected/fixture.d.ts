@@ -277,9 +277,18 @@ declare global {
         /** Draws the active view again. */
         function rerender(): void;
     }
+    interface SymbolConstructor {}
     namespace QDX {
+        /**
+         * On Node (qdx.node, qdxnode.js), `value[Symbol.dispose]()`, which `using` calls, releases the native
+         * value at once; the object holds nothing afterwards. qdxhost (Duktape) has no such method. Empty
+         * where the compiler's library does not declare `Symbol.dispose`.
+         */
+        type DisposableOnNode = SymbolConstructor extends { readonly dispose: infer D extends symbol }
+            ? { readonly [K in D]?: () => void }
+            : {};
         /** An RGB colour; each channel is 0 to 255. */
-        interface Color24 {
+        interface Color24 extends DisposableOnNode {
             /** The blue channel. */
             blue: number;
             /** The green channel. */

@@ -72,7 +72,8 @@ options.factor = 3;
 assertEqual(Fixture.scale(2, options), 6, 'the result with options');
 assertEqual(options.scaled, 6, 'the output in the options object');
 assertEqual(String(caught(function() { options.factor = 'x'; })),
-            'Error: Failed to set property factor from variable of type WString', 'a text for a double');
+            'Error: The option factor of Fixture.scale cannot be set from a value of type WString; its options ' +
+            'are: factor, scaled.', 'a text for a double');
 assertEqual(caught(function() { Fixture.measure(App.expectFailure.createOptions()); }).message,
             'Incompatible options object passed into command. \nOptions object is of type: expectFailure.\n' +
             'Command is of type: measure.\n', 'options of another command');

@@ -57,3 +57,21 @@ assertEqual(mismatches.details,
             'for rectangle do not match any of the available signatures"\n', 'the reasons and both texts');
 App.expectFailure('The sides of a rectangle must not be negative.');
 assertEqual(Shapes.rectangle(-1, 3), 0, 'a matching announcement still suppresses');
+
+// createOptions() objects refuse the same mistakes with the same texts, on the line that assigns.
+var options = Shapes.rectangle.createOptions();
+for (var c = 0; c < cases.length; ++c) {
+    var key = Object.keys(cases[c][0])[0];
+    var assigned = caught(function() { options[key] = cases[c][0][key]; });
+    assertEqual([String(assigned), assigned.lineNumber], ['Error: ' + cases[c][1], 65], 'options case ' + c);
+}
+assertEqual([options.scale, options.scael, Object.keys(options)], [1, undefined, ['perimeter', 'scale', 'unit']],
+            'a refused assignment changes nothing');
+Object.assign(options, {scale: 2});
+var tag = Symbol('tag');
+options[tag] = 'kept';
+assertEqual([Shapes.rectangle(2, 3, options), options.perimeter, options[tag]], [24, 20, 'kept'],
+            'known keys, also by Object.assign; a symbol is a key like any other');
+assertEqual(String(caught(function() { Object.assign(options, {scale: 2, sacle: 3}); })),
+            'Error: Shapes.rectangle has no option sacle; its options are: perimeter, scale, unit.',
+            'Object.assign assigns');

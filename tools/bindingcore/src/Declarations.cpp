@@ -423,6 +423,20 @@ void Writer::Emit(std::ostringstream& out, const Namespace& space, const std::st
     }
 }
 
+// Node's held values have [Symbol.dispose](), Duktape's none: optional, and only where the compiler's
+// library knows the symbol.
+const char* const DisposableOnNode =
+    "        /**\n"
+    "         * On Node (qdx.node, qdxnode.js), `value[Symbol.dispose]()`, which `using` calls, releases the "
+    "native\n"
+    "         * value at once; the object holds nothing afterwards. qdxhost (Duktape) has no such method. "
+    "Empty\n"
+    "         * where the compiler's library does not declare `Symbol.dispose`.\n"
+    "         */\n"
+    "        type DisposableOnNode = SymbolConstructor extends { readonly dispose: infer D extends symbol }\n"
+    "            ? { readonly [K in D]?: () => void }\n"
+    "            : {};\n";
+
 std::string Writer::Write()
 {
     std::set<std::string> roots;
@@ -459,7 +473,11 @@ std::string Writer::Write()
         out << "    }\n";
     }
     // Declaring a type may name further types, so the set grows while it is written.
-    out << "    namespace QDX {\n";
+    // Without it, a library older than ES2015 (qdxhost's scripts use --lib es5) has no SymbolConstructor
+    // for DisposableOnNode to test; an empty interface merges with the library's own where it has one.
+    out << "    interface SymbolConstructor {}\n"
+           "    namespace QDX {\n"
+        << DisposableOnNode;
     std::set<std::string> written;
     while (written.size() < _strongTypes.size())
     {
@@ -472,7 +490,7 @@ std::string Writer::Write()
             const StrongTypeBase* type = StrongTypeBase::GetInstanceFromName(typeName);
             std::vector<std::string> lines;
             Add(lines, DocComment().Text(type->GetDescription()));
-            lines.push_back("interface " + typeName + " {");
+            lines.push_back("interface " + typeName + " extends DisposableOnNode {");
             if (const auto* propertiesOfType = type->GetPropertyManagerPointer())
             {
                 for (auto property = propertiesOfType->Begin(); property != propertiesOfType->End();

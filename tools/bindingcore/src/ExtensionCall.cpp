@@ -179,7 +179,8 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
 
 void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)
 {
-    ValueRules::Write(QDXHostKit::CreateOptionsObject(extension.fullName), false, result);
+    const std::shared_ptr<WeakValue> options = QDXHostKit::CreateOptionsObject(extension.fullName);
+    result.Options(extension, options, ValueRules::WrappedPropertyNames(options));
 }
 
 } // namespace QDXHost

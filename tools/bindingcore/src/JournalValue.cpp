@@ -205,16 +205,31 @@ void JournalRecorder::SetElement(std::size_t index)
     }
 }
 
-void JournalRecorder::Wrapped(const std::shared_ptr<WeakValue>& value,
-                              const std::vector<std::string>& propertyNames)
+void JournalRecorder::KeepHeld(const std::shared_ptr<WeakValue>& value)
 {
     JournalValue held;
     held.kind = JournalValue::Kind::Held;
     held.held = value;
     _stack.push_back(std::move(held));
+}
+
+void JournalRecorder::Wrapped(const std::shared_ptr<WeakValue>& value,
+                              const std::vector<std::string>& propertyNames)
+{
+    KeepHeld(value);
     if (_target != nullptr)
     {
         _target->Wrapped(value, propertyNames);
+    }
+}
+
+void JournalRecorder::Options(const BoundExtension& extension, const std::shared_ptr<WeakValue>& value,
+                              const std::vector<std::string>& propertyNames)
+{
+    KeepHeld(value);
+    if (_target != nullptr)
+    {
+        _target->Options(extension, value, propertyNames);
     }
 }
 

@@ -71,8 +71,12 @@ public:
     void SetElement(std::size_t index) override;
     void Wrapped(const std::shared_ptr<WeakValue>& value,
                  const std::vector<std::string>& propertyNames) override;
+    void Options(const BoundExtension& extension, const std::shared_ptr<WeakValue>& value,
+                 const std::vector<std::string>& propertyNames) override;
 
 private:
+    void KeepHeld(const std::shared_ptr<WeakValue>& value);
+
     ScriptValueWriter* _target;
     std::vector<JournalValue> _stack;
 };

@@ -1,6 +1,8 @@
 // ScriptValueWriter.h - How the binding core makes script values; each engine adapter implements it.
 #pragma once
 
+#include "BoundExtension.h"
+
 #include "WeakValue_QDX.h"
 
 #include <cstddef>
@@ -30,6 +32,10 @@ public:
     /// A script object that holds the value, with one accessor property per name; the accessors call
     /// ReadWrappedProperty and WriteWrappedProperty, and String() of the object is WrappedText.
     virtual void Wrapped(const std::shared_ptr<WeakValue>& value,
+                         const std::vector<std::string>& propertyNames) = 0;
+    /// The options object of extension: Wrapped, except that every assignment of a string key, known or
+    /// not, goes through OptionsObject::Set, so that a script's mistake fails where it is made.
+    virtual void Options(const BoundExtension& extension, const std::shared_ptr<WeakValue>& value,
                          const std::vector<std::string>& propertyNames) = 0;
 };
 

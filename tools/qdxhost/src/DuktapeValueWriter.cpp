@@ -60,4 +60,11 @@ void DuktapeValueWriter::Wrapped(const std::shared_ptr<WeakValue>& value,
     ScriptValues::PushWrapped(_context, value, propertyNames);
 }
 
+void DuktapeValueWriter::Options(const BoundExtension& extension, const std::shared_ptr<WeakValue>& value,
+                                 const std::vector<std::string>& propertyNames)
+{
+    ReserveValueStack(_context, 8);
+    ScriptValues::PushOptions(_context, extension, value, propertyNames);
+}
+
 } // namespace QDXHost

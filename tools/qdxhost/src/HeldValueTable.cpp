@@ -26,8 +26,32 @@ void HeldValueTable::Add(void* object, const std::shared_ptr<WeakValue>& value)
     _values[object] = value;
 }
 
+void HeldValueTable::AddAlias(void* alias, void* object)
+{
+    _aliases[object] = alias;
+    try
+    {
+        _values[alias] = _values.at(object);
+    }
+    catch (...)
+    {
+        _aliases.erase(object);
+        throw;
+    }
+}
+
 void HeldValueTable::Remove(void* object) noexcept
 {
+    if (!_aliases.empty())
+    {
+        const auto alias = _aliases.find(object);
+        if (alias != _aliases.end())
+        {
+            void* aliasObject = alias->second;
+            _aliases.erase(alias);
+            Remove(aliasObject);
+        }
+    }
     const auto found = _values.find(object);
     if (found != _values.end())
     {

@@ -24,10 +24,13 @@ public:
     /// The value the object at index holds, or null; runs no script code and never throws.
     std::shared_ptr<WeakValue>* Find(duk_context* context, duk_idx_t index);
     void Add(void* object, const std::shared_ptr<WeakValue>& value);
+    /// Another object holds the value of object too, until object's entry is removed.
+    void AddAlias(void* alias, void* object);
     void Remove(void* object) noexcept;
 
 private:
     std::unordered_map<void*, std::shared_ptr<WeakValue>> _values;
+    std::unordered_map<void*, void*> _aliases; // object -> alias
 };
 
 } // namespace QDXHost

@@ -98,6 +98,7 @@ duk_ret_t CallExtension(duk_context* context)
 // The companion of an extension with optional properties: an options object of a fresh instance.
 duk_ret_t CreateOptions(duk_context* context)
 {
+    CheckTimeLimit(context);
     const BoundExtension* extension = CurrentExtension(context);
     return GuardedNative(context,
                          [&]

@@ -4,10 +4,14 @@
 #include "DuktapeValueReader.h"
 #include "DuktapeValueWriter.h"
 #include "HeldValueTable.h"
+#include "HiddenKeys.h"
+#include "OptionsObject.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "TimeLimit.h"
 #include "ValueRules.h"
+
+#include <cstdio>
 
 namespace QDXHost
 {
@@ -16,6 +20,8 @@ namespace
 
 const char* const PrototypeKey = "qdxValuePrototype";
 const char* const FinalizerKey = "qdxFinalizer";
+const char* const ProxyKey = DUK_HIDDEN_SYMBOL("qdxProxy");
+const char* const HandlersKey = "qdxOptionHandlers";
 
 constexpr duk_uint_t DataProperty = DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WEC;
 
@@ -167,6 +173,65 @@ duk_ret_t SetWrappedProperty(duk_context* context)
                          });
 }
 
+// The set trap of an options object: target, key, value, receiver. A symbol is no option and is set on
+// the target as on any object.
+duk_ret_t SetOption(duk_context* context)
+{
+    CheckTimeLimit(context);
+    if (duk_is_symbol(context, 1) || !duk_is_string(context, 1))
+    {
+        duk_dup(context, 1);
+        duk_dup(context, 2);
+        duk_put_prop(context, 0);
+        duk_push_true(context);
+        return 1;
+    }
+    if (!ScriptValues::SnapshotObject(context, 2))
+    {
+        return duk_throw(context);
+    }
+    duk_push_current_function(context);
+    duk_get_prop_string(context, -1, ExtensionKey);
+    const auto* extension = static_cast<const BoundExtension*>(duk_get_pointer(context, -1));
+    duk_pop_2(context);
+    std::shared_ptr<WeakValue>* held = DuktapeValueReader::HeldValue(context, 3);
+    duk_size_t length = 0;
+    const char* key = duk_get_lstring(context, 1, &length);
+    return GuardedNative(context,
+                         [&]
+                         {
+                             OptionsObject::Set(*extension, HeldOrNull(held), WideFromScript(key, length),
+                                                DuktapeValueReader(context, 2));
+                             duk_push_true(context);
+                             return 1;
+                         });
+}
+
+// The proxy handler of extension's options objects, made once per heap and kept in the stash.
+void PushOptionsHandler(duk_context* context, const BoundExtension& extension)
+{
+    char key[2 * sizeof(void*) + 8];
+    std::snprintf(key, sizeof key, "%p", static_cast<const void*>(&extension));
+    duk_push_global_stash(context);
+    duk_get_prop_string(context, -1, HandlersKey);
+    duk_remove(context, -2);
+    if (duk_get_prop_string(context, -1, key) != 0)
+    {
+        duk_remove(context, -2);
+        return;
+    }
+    duk_pop(context);
+    duk_push_object(context);
+    duk_push_c_function(context, &SetOption, 4);
+    duk_push_string(context, ExtensionKey);
+    duk_push_pointer(context, const_cast<BoundExtension*>(&extension));
+    duk_def_prop(context, -3, DUK_DEFPROP_HAVE_VALUE);
+    duk_put_prop_string(context, -2, "set");
+    duk_dup(context, -1);
+    duk_put_prop_string(context, -3, key);
+    duk_remove(context, -2);
+}
+
 } // namespace
 
 void ScriptValues::Install(duk_context* context)
@@ -181,6 +246,8 @@ void ScriptValues::Install(duk_context* context)
     duk_get_global_string(context, "Duktape");
     duk_get_prop_string(context, -1, "fin");
     duk_put_prop_string(context, -3, FinalizerKey);
+    duk_push_bare_object(context);
+    duk_put_prop_string(context, -3, HandlersKey);
     duk_push_c_function(context, &GuardedFinalizer, DUK_VARARGS);
     duk_put_prop_string(context, -2, "fin");
     duk_pop_2(context);
@@ -259,6 +326,25 @@ void ScriptValues::PushWrapped(duk_context* context, const std::shared_ptr<WeakV
         duk_def_prop(context, -4,
                      DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_ENUMERABLE);
     }
+}
+
+void ScriptValues::PushOptions(duk_context* context, const BoundExtension& extension,
+                               const std::shared_ptr<WeakValue>& value,
+                               const std::vector<std::string>& propertyNames)
+{
+    // The accessors keep their setters, without which the engine refuses the trap's success.
+    PushWrapped(context, value, propertyNames);
+    void* target = duk_get_heapptr(context, -1);
+    duk_dup(context, -1);
+    PushOptionsHandler(context, extension);
+    duk_push_proxy(context, 0);
+    // The wrapped object keeps the proxy, so that no object can take the proxy's place in the table
+    // before the wrapped object's finalizer has removed both.
+    duk_push_string(context, ProxyKey);
+    duk_dup(context, -2);
+    duk_def_prop(context, -4, DUK_DEFPROP_HAVE_VALUE);
+    duk_remove(context, -2);
+    HeldValueTable::Of(context).AddAlias(duk_get_heapptr(context, -1), target);
 }
 
 } // namespace QDXHost

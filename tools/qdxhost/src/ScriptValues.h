@@ -1,6 +1,8 @@
 // ScriptValues.h - Script values on the Duktape stack to weak values and back, by the core's rules.
 #pragma once
 
+#include "BoundExtension.h"
+
 #include "WeakValue_QDX.h"
 
 #include <duktape.h>
@@ -46,6 +48,12 @@ public:
 
     /// Pushes a new object that holds the value, with an accessor property for each name.
     static void PushWrapped(duk_context* context, const std::shared_ptr<WeakValue>& value,
+                            const std::vector<std::string>& propertyNames);
+    /// Pushes the options object of extension: a proxy of a wrapped object, whose set trap gives every
+    /// string key to OptionsObject::Set. The proxy holds the value too; the wrapped object's finalizer
+    /// releases both, since Duktape runs no finalizer of a proxy.
+    static void PushOptions(duk_context* context, const BoundExtension& extension,
+                            const std::shared_ptr<WeakValue>& value,
                             const std::vector<std::string>& propertyNames);
 };
 

@@ -1,6 +1,7 @@
 # CheckPackage.cmake - Packs an addon folder, installs the tarball into a new project in a temporary
 # directory outside the build tree, and checks that the project uses it from CommonJS, from an ES module,
-# through its script runner and with tsc --strict --module nodenext, each against its whole output.
+# through its script runner and with tsc --strict --module nodenext (and --lib esnext for Symbol.dispose),
+# each against its whole output.
 #   -DFOLDER=addon-folder -DPACK_SCRIPT=QDXNodePack.cmake -DNPM=npm -DNODE=node -DTSC=compiler-or-empty
 #   -DSOURCE=this-directory -DSCRATCH=dir-for-the-tarball
 if(NOT NPM)
@@ -38,7 +39,7 @@ string(RANDOM LENGTH 12 suffix)
 set(project /tmp/qdx-package-${suffix})
 file(MAKE_DIRECTORY ${project})
 configure_file(${SOURCE}/consumer.json ${project}/package.json COPYONLY)
-foreach(file loaded-from.cjs consumer.cjs consumer.mjs typed.mts mistakes.mts)
+foreach(file loaded-from.cjs consumer.cjs consumer.mjs typed.mts mistakes.mts disposable.mts)
     configure_file(${SOURCE}/${file} ${project}/${file} COPYONLY)
 endforeach()
 
@@ -53,4 +54,5 @@ if(NOT TSC)
 endif()
 run("tsc typed.mts" 0 "" ${TSC} --strict --module nodenext --noEmit typed.mts)
 run("tsc mistakes.mts" 2 mistakes.tsc ${TSC} --strict --module nodenext --noEmit mistakes.mts)
+run("tsc disposable.mts" 2 disposable.tsc ${TSC} --strict --module nodenext --lib esnext --noEmit disposable.mts)
 file(REMOVE_RECURSE ${project})
