@@ -11,11 +11,13 @@
 #include "StrongTypeOf_QDX.h"
 #include "detail/AlwaysInline_QDX.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,9 @@ class WeakValue;
 /// The base of every command a feature library exposes to scripts.
 ///
 /// A derived command registers everything in its constructor, through a private
-/// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl:
+/// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl. The member
+/// forms below (RegisterMember and its kin) deduce types and accessors; this is the long form, with
+/// accessors written by hand:
 ///
 ///     class Scale : public CommandBase
 ///     {
@@ -62,7 +66,7 @@ class WeakValue;
 ///     };
 ///
 /// The last two accessors are the exported pair handed to the script binding: the holder-based
-/// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for strong types that travel by value,
+/// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for ES-primitive strong types,
 /// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
 class QDX_API CommandBase
 {
@@ -70,6 +74,8 @@ public:
     using Arguments = std::vector<std::shared_ptr<WeakValue>>;
     /// A description as registered: a literal, a wide string or a view.
     using RegisteredText = QDXCommandsNamespace::RegisteredText;
+    /// The named values of an int property, given with its registration.
+    using Enumerated = QDXCommandsNamespace::Enumerated;
 
     static constexpr PropertyBase::InOutType In = PropertyBase::In;
     static constexpr PropertyBase::InOutType Out = PropertyBase::Out;
@@ -98,136 +104,88 @@ public:
     ReflectionInfo& GetReflectionInfo();
     const ReflectionInfo& GetReflectionInfo() const;
     std::uint64_t SizeOf() const;
-    /// Collected for this run and printed when Run ends; the level has no effect.
-    void LogWarningMessage(const std::wstring& text, int level);
+    /// Collected for this run and printed, one per line, when Run ends.
+    void LogWarningMessage(const std::wstring& text);
+    [[deprecated("The level has no effect: call LogWarningMessage(text).")]] void
+    LogWarningMessage(const std::wstring& text, int /*level*/)
+    {
+        LogWarningMessage(text);
+    }
     /// Deletes through the virtual destructor; null is ignored.
     static void DestructCommandObject(CommandBase* command);
 
 protected:
-    // NOLINTBEGIN(performance-unnecessary-value-param): the API takes the name by value.
-    void RegisterCommandInfo(std::string name, RegisteredText description)
+    /// The command's name and one-line description, and the function that writes its detailed
+    /// description for documentation pages (null for none). It comes first: the checks of later
+    /// registrations name the command.
+    void
+    RegisterCommandInfo(std::string_view name, RegisteredText description,
+                        ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction = nullptr)
     {
-        RegisterInfo(name, description, nullptr);
+        if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
+        {
+            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+        }
     }
-    void RegisterCommandInfo(std::string name, RegisteredText description,
-                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-    {
-        RegisterInfo(name, description, detailedDescriptionFunction);
-    }
-    // NOLINTEND(performance-unnecessary-value-param)
-    /// The same for a name that needs no string of its own, such as a literal.
-    void RegisterCommandInfo(const char* name, RegisteredText description)
-    {
-        RegisterInfo(name, description, nullptr);
-    }
-    void RegisterCommandInfo(const char* name, RegisteredText description,
-                             ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-    {
-        RegisterInfo(name, description, detailedDescriptionFunction);
-    }
-    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction)
+    /// One signature: the names of its arguments, properties registered before, the optional ones
+    /// last. The conversion function, when not null, runs with the command once the arguments of a call
+    /// that fits this signature were set and before the body; it completes what the signature leaves
+    /// out, such as a value that stands for the others. Without one the body can ask
+    /// GetMatchedSignature which signature the call fitted.
+    ///
+    ///     RegisterArgList({"radius", "unit"}, nullptr);
+    ///     RegisterArgList({"width", "height", "unit"}, &ChooseRectangle);
+    void RegisterArgList(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
             _reflectionInfo.RegisterArgList(list, conversionFunction);
         }
     }
-    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction)
+    void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
             _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
         }
     }
+    /// The index, in registration order, of the signature that the arguments of this call fitted; -1
+    /// before the arguments were set.
+    int GetMatchedSignature() const { return _reflectionInfo.MatchedSignature(); }
+
     /// Attaches a copy of the values to an integer property as the set "<property>Values"; a subset
-    /// selects and orders the values published.
+    /// selects and orders the values published. No call is checked against them: the short form with
+    /// Enumerated is.
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values);
     void RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values,
                                           QDXCommandsNamespace::Nullable<std::vector<std::string>> subset);
 
-    /// A property bound to this command, with the exported accessors of a type that does not travel by
-    /// value.
-    template <class T, class S>
+    /// A property bound to this command through a setter and a getter of its own. The exported pair is
+    /// what the script binding calls: the primitive form (PropertyAccessors<T>::PrimitiveSetter and
+    /// PrimitiveGetter) for an ES-primitive strong type, the object form (ObjectSetter and ObjectGetter)
+    /// for the others, or nullptr, nullptr for none. A pair of the other form than the strong type's
+    /// throws std::logic_error.
+    template <class T, class S, class ExportedSetter, class ExportedGetter>
     void RegisterProperty(std::string_view name, RegisteredText description,
                           RegisteredText detailedDescription, PropertyBase::InOutType inOut,
                           PropertyBase::ArgRequirement requirement,
                           typename PropertyAccessors<T>::Setter setter,
-                          typename PropertyAccessors<T>::Getter getter,
-                          typename PropertyAccessors<T>::ObjectSetter exportedSetter,
-                          typename PropertyAccessors<T>::ObjectGetter exportedGetter)
+                          typename PropertyAccessors<T>::Getter getter, ExportedSetter exportedSetter,
+                          ExportedGetter exportedGetter)
     {
         AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
-                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-                                           ExportForm::Object));
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter));
     }
 
-    /// The same with the exported accessors of a type that travels by value.
-    template <class T, class S>
-    void RegisterProperty(std::string_view name, RegisteredText description,
-                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
-                          PropertyBase::ArgRequirement requirement,
-                          typename PropertyAccessors<T>::Setter setter,
-                          typename PropertyAccessors<T>::Getter getter,
-                          typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
-                          typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
-    {
-        AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
-                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-                                           ExportForm::Primitive));
-    }
-
-    /// The same without exported accessors, for a strong type of either kind.
-    template <class T, class S>
-    void RegisterProperty(std::string_view name, RegisteredText description,
-                          RegisteredText detailedDescription, PropertyBase::InOutType inOut,
-                          PropertyBase::ArgRequirement requirement,
-                          typename PropertyAccessors<T>::Setter setter,
-                          typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
-    {
-        AddProperty<S>(
-            PropertyTexts{name, description, detailedDescription}, inOut, requirement,
-            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None));
-    }
-
-    /// The return value "returnValue" (direction Out), with the exported accessors of a type that does
-    /// not travel by value; throws std::logic_error for one that does.
-    template <class T, class S>
+    /// The return value "returnValue" (direction Out), with the exported pair as for RegisterProperty.
+    template <class T, class S, class ExportedSetter, class ExportedGetter>
     void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
                              typename PropertyAccessors<T>::Setter setter,
-                             typename PropertyAccessors<T>::Getter getter,
-                             typename PropertyAccessors<T>::ObjectSetter exportedSetter,
-                             typename PropertyAccessors<T>::ObjectGetter exportedGetter)
+                             typename PropertyAccessors<T>::Getter getter, ExportedSetter exportedSetter,
+                             ExportedGetter exportedGetter)
     {
         AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
-                       AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, exportedSetter, exportedGetter,
-                                           ExportForm::Object),
-                       false, true);
-    }
-
-    /// The same with the exported accessors of a type that travels by value.
-    template <class T, class S>
-    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
-                             typename PropertyAccessors<T>::Setter setter,
-                             typename PropertyAccessors<T>::Getter getter,
-                             typename PropertyAccessors<T>::PrimitiveSetter exportedSetter,
-                             typename PropertyAccessors<T>::PrimitiveGetter exportedGetter)
-    {
-        AddProperty<S>(ReturnValueTexts(description, detailedDescription), Out, Required,
-                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter, nullptr, nullptr,
-                                           ExportForm::Primitive),
-                       false, true);
-    }
-
-    /// The same without exported accessors.
-    template <class T, class S>
-    void RegisterReturnValue(RegisteredText description, RegisteredText detailedDescription,
-                             typename PropertyAccessors<T>::Setter setter,
-                             typename PropertyAccessors<T>::Getter getter, std::nullptr_t, std::nullptr_t)
-    {
-        AddProperty<S>(
-            ReturnValueTexts(description, detailedDescription), Out, Required,
-            AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None), false,
-            true);
+                       AccessorSetOf<T, S>(setter, getter, exportedSetter, exportedGetter), false, true);
     }
 
     /// The short forms: a property kept in a data member of the command, or reached through a getter
@@ -255,6 +213,25 @@ protected:
         AddProperty<S>(PropertyTexts{name, description, detailedDescription}, inOut, requirement,
                        MemberAccessorSet<S, Members...>(), true);
     }
+    /// An int property with its named values, published as RegisterEnumeratedPropertyValues does; a
+    /// call that gives it another value fails before the body runs:
+    ///
+    ///     RegisterMember<&Area::_unit>("unit", L"The unit.", In, Optional, Enumerated{"Millimetre",
+    ///     "Metre"});
+    template <auto... Members>
+    void RegisterMember(std::string_view name, RegisteredText description, PropertyBase::InOutType inOut,
+                        PropertyBase::ArgRequirement requirement, const Enumerated& values,
+                        RegisteredText detailedDescription = {})
+    {
+        static_assert(
+            std::is_same<typename QDXCommandsNamespace::MemberAccessors<Members...>::ValueType, int>::value,
+            "Enumerated values are given for an int property.");
+        RegisterMember<Members...>(name, description, inOut, requirement, detailedDescription);
+        if (!_reflectionInfo.ReplayEnumerated(name, values))
+        {
+            RegisterEnumerated(name, values);
+        }
+    }
 
     /// An optional property; named in no signature, it is set and read through an options object.
     template <auto... Members>
@@ -268,6 +245,13 @@ protected:
                               PropertyBase::InOutType inOut = In, RegisteredText detailedDescription = {})
     {
         RegisterMember<S, Members...>(name, description, inOut, Optional, detailedDescription);
+    }
+    /// An optional input with its named values, as RegisterMember with Enumerated.
+    template <auto... Members>
+    void RegisterOptionMember(std::string_view name, RegisteredText description, const Enumerated& values,
+                              RegisteredText detailedDescription = {})
+    {
+        RegisterMember<Members...>(name, description, In, Optional, values, detailedDescription);
     }
 
     /// The return value "returnValue".
@@ -311,7 +295,9 @@ private:
     };
 
     virtual void RunImpl() = 0;
-    virtual std::string GetCommandName();
+    /// The byte size of the command object. The default is the size of the largest class that a
+    /// member registration named, which is the command's own when it registers its members; a command
+    /// registered otherwise overrides it, or the default throws std::runtime_error "not implemented".
     virtual std::uint64_t SizeOfImpl() const;
 
     void Register(const PropertyBase& property);
@@ -319,14 +305,8 @@ private:
     {
         return PropertyTexts{"returnValue", description, detailedDescription};
     }
-    void RegisterInfo(std::string_view name, RegisteredText description,
-                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
-    {
-        if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
-        {
-            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
-        }
-    }
+    /// Checks and publishes the values of an enumerated property as its set "<property>Values".
+    void RegisterEnumerated(std::string_view propertyName, const Enumerated& values);
     QDX_ALWAYS_INLINE bool AgreesWithNextSignature(ArgumentList& list,
                                                    ArgumentList::ConversionFunction conversionFunction)
     {
@@ -345,35 +325,78 @@ private:
                          bool isReturnValue) const;
 
     template <class T, class S>
-    static PropertyAccessorSet
+    static QDXCommandsNamespace::Detail::PropertyAccessorSet
     AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
-                  typename PropertyAccessors<T>::PrimitiveSetter primitiveSetter,
-                  typename PropertyAccessors<T>::PrimitiveGetter primitiveGetter,
-                  typename PropertyAccessors<T>::ObjectSetter objectSetter,
-                  typename PropertyAccessors<T>::ObjectGetter objectGetter, ExportForm form)
+                  QDXFunctionPointer primitiveSetter, QDXFunctionPointer primitiveGetter,
+                  QDXFunctionPointer objectSetter, QDXFunctionPointer objectGetter, ExportForm form,
+                  std::size_t commandSize = 0)
     {
-        return PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
-                                   reinterpret_cast<QDXFunctionPointer>(setter),
-                                   reinterpret_cast<QDXFunctionPointer>(getter),
-                                   reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
-                                   reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
-                                   reinterpret_cast<QDXFunctionPointer>(objectSetter),
-                                   reinterpret_cast<QDXFunctionPointer>(objectGetter),
-                                   static_cast<int>(form)};
+        return QDXCommandsNamespace::Detail::PropertyAccessorSet{&TypedPropertyModel<T, S>::Make,
+                                                                 reinterpret_cast<QDXFunctionPointer>(setter),
+                                                                 reinterpret_cast<QDXFunctionPointer>(getter),
+                                                                 primitiveSetter,
+                                                                 primitiveGetter,
+                                                                 objectSetter,
+                                                                 objectGetter,
+                                                                 static_cast<int>(form),
+                                                                 commandSize};
+    }
+    /// The form of the exported pair follows from its type.
+    template <class T, class S, class ExportedSetter, class ExportedGetter>
+    static QDXCommandsNamespace::Detail::PropertyAccessorSet
+    AccessorSetOf(typename PropertyAccessors<T>::Setter setter, typename PropertyAccessors<T>::Getter getter,
+                  ExportedSetter exportedSetter, ExportedGetter exportedGetter)
+    {
+        using Accessors = PropertyAccessors<T>;
+        if constexpr (std::is_same<ExportedSetter, std::nullptr_t>::value &&
+                      std::is_same<ExportedGetter, std::nullptr_t>::value)
+        {
+            return AccessorSetOf<T, S>(setter, getter, nullptr, nullptr, nullptr, nullptr, ExportForm::None);
+        }
+        else if constexpr (std::is_convertible<ExportedSetter, typename Accessors::PrimitiveSetter>::value &&
+                           std::is_convertible<ExportedGetter, typename Accessors::PrimitiveGetter>::value)
+        {
+            return AccessorSetOf<T, S>(setter, getter,
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::PrimitiveSetter>(exportedSetter)),
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::PrimitiveGetter>(exportedGetter)),
+                                       nullptr, nullptr, ExportForm::Primitive);
+        }
+        else
+        {
+            static_assert(std::is_convertible<ExportedSetter, typename Accessors::ObjectSetter>::value &&
+                              std::is_convertible<ExportedGetter, typename Accessors::ObjectGetter>::value,
+                          "The exported accessors are PropertyAccessors<T>::PrimitiveSetter and "
+                          "PrimitiveGetter, ObjectSetter and ObjectGetter, or nullptr, nullptr.");
+            return AccessorSetOf<T, S>(setter, getter, nullptr, nullptr,
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::ObjectSetter>(exportedSetter)),
+                                       reinterpret_cast<QDXFunctionPointer>(
+                                           static_cast<typename Accessors::ObjectGetter>(exportedGetter)),
+                                       ExportForm::Object);
+        }
     }
 
     /// The accessors of a property named by members are the same on every construction: they are made
     /// once, with the exported pair of the kind that the strong type takes.
-    template <class S, auto... Members> static const PropertyAccessorSet& MemberAccessorSet()
+    template <class S, auto... Members>
+    static const QDXCommandsNamespace::Detail::PropertyAccessorSet& MemberAccessorSet()
     {
         using Accessors = QDXCommandsNamespace::MemberAccessors<Members...>;
         using T = typename Accessors::ValueType;
-        static const PropertyAccessorSet accessors =
-            QDXCommandsNamespace::TravelsByValue<S>()
-                ? AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, &Accessors::SetByValue,
-                                      &Accessors::GetByValue, nullptr, nullptr, ExportForm::Primitive)
+        constexpr std::size_t commandSize =
+            std::max(sizeof(typename Accessors::ReadClass), sizeof(typename Accessors::WriteClass));
+        static const QDXCommandsNamespace::Detail::PropertyAccessorSet accessors =
+            QDXCommandsNamespace::IsESPrimitive<S>()
+                ? AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get,
+                                      reinterpret_cast<QDXFunctionPointer>(&Accessors::SetPrimitive),
+                                      reinterpret_cast<QDXFunctionPointer>(&Accessors::GetPrimitive), nullptr,
+                                      nullptr, ExportForm::Primitive, commandSize)
                 : AccessorSetOf<T, S>(&Accessors::Set, &Accessors::Get, nullptr, nullptr,
-                                      &Accessors::SetObject, &Accessors::GetObjectCopy, ExportForm::Object);
+                                      reinterpret_cast<QDXFunctionPointer>(&Accessors::SetObject),
+                                      reinterpret_cast<QDXFunctionPointer>(&Accessors::GetObjectCopy),
+                                      ExportForm::Object, commandSize);
         return accessors;
     }
 
@@ -382,12 +405,13 @@ private:
     template <class S>
     QDX_ALWAYS_INLINE void AddProperty(PropertyTexts texts, PropertyBase::InOutType inOut,
                                        PropertyBase::ArgRequirement requirement,
-                                       const PropertyAccessorSet& accessors, bool staticAccessors = false,
-                                       bool isReturnValue = false)
+                                       const QDXCommandsNamespace::Detail::PropertyAccessorSet& accessors,
+                                       bool staticAccessors = false, bool isReturnValue = false)
     {
-        const PropertyRegistration registration{texts.name,      texts.description, texts.detailedDescription,
-                                                inOut,           requirement,       &accessors,
-                                                staticAccessors, nullptr,           false};
+        const QDXCommandsNamespace::Detail::PropertyRegistration registration{
+            texts.name,      texts.description, texts.detailedDescription,
+            inOut,           requirement,       &accessors,
+            staticAccessors, nullptr,           false};
         using Kind = QDXCommandsNamespace::Detail::SchemaStep::Kind;
         const QDXCommandsNamespace::Detail::SchemaStep* next =
             _reflectionInfo.NextStep(isReturnValue ? Kind::ReturnValue : Kind::Property);
@@ -398,7 +422,8 @@ private:
         }
         AddPropertyAgain<S>(registration, isReturnValue);
     }
-    template <class S> void AddPropertyAgain(PropertyRegistration registration, bool isReturnValue)
+    template <class S>
+    void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
         if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
         {
@@ -409,7 +434,7 @@ private:
         }
     }
     /// Checks the exported pair against the strong type, then builds and registers the model.
-    void AddModel(const PropertyRegistration& registration, bool isReturnValue);
+    void AddModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration, bool isReturnValue);
 
     ReflectionInfo _reflectionInfo;
     std::shared_ptr<QDXServiceSetCollectionBase> _applicationCollection;

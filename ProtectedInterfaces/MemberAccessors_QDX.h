@@ -72,9 +72,9 @@ struct HasESPrimitiveConstant<Class, std::void_t<decltype(Class::IsESPrimitiveTy
 
 } // namespace Detail
 
-/// Whether values of the strong type S travel to the script by value; known at compile time for the
-/// types of the singleton pattern, asked of the instance for the others.
-template <class S> bool TravelsByValue()
+/// Whether the strong type S is ES-primitive, its values travelling to the script by value: known at
+/// compile time for the types of the singleton pattern, asked of the instance for the others.
+template <class S> bool IsESPrimitive()
 {
     if constexpr (Detail::HasESPrimitiveConstant<S>::value)
     {
@@ -84,6 +84,11 @@ template <class S> bool TravelsByValue()
     {
         return S::GetInstance().IsESPrimitive();
     }
+}
+
+template <class S> [[deprecated("Use IsESPrimitive<S>().")]] bool TravelsByValue()
+{
+    return IsESPrimitive<S>();
 }
 
 /// Every accessor that registration takes for a property kept in one data member of a command, or
@@ -106,17 +111,18 @@ template <auto... Members> struct MemberAccessors
         return Access::Read(*static_cast<const ReadClass*>(command));
     }
 
-    /// The exported pair of a type that travels by value.
-    static void SetByValue(std::shared_ptr<CommandBase>* holder, ValueType value)
+    /// The exported pair of the primitive form, for an ES-primitive type.
+    static void SetPrimitive(std::shared_ptr<CommandBase>* holder, ValueType value)
     {
         Access::Write(Held<WriteClass>(holder), value);
     }
-    static ValueType GetByValue(const std::shared_ptr<CommandBase>* holder)
+    static ValueType GetPrimitive(const std::shared_ptr<CommandBase>* holder)
     {
         return Access::Read(Held<ReadClass>(holder));
     }
 
-    /// The exported pair of the other types; the getter returns a new copy that the caller owns.
+    /// The exported pair of the object form, for the other types; the getter returns a new copy that the
+    /// caller owns.
     static void SetObject(std::shared_ptr<CommandBase>* holder, const ValueType& value)
     {
         Access::Write(Held<WriteClass>(holder), value);

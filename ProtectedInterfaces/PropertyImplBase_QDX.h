@@ -183,7 +183,8 @@ template <class T> struct PropertyAccessors
     /// Store a value into the command / read it from the command.
     using Setter = void (*)(CommandBase*, const T&);
     using Getter = T (*)(const CommandBase*);
-    /// Exported accessors for types that travel by value: the command is reached through its holder.
+    /// The primitive-form exported accessors, for ES-primitive types: the command is reached through its
+    /// holder.
     using PrimitiveSetter = void (*)(std::shared_ptr<CommandBase>*, T);
     using PrimitiveGetter = T (*)(const std::shared_ptr<CommandBase>*);
     /// Exported accessors for the other types; the getter returns a new copy that the caller owns.

@@ -6,9 +6,11 @@
 #include "StrongTypeBase_QDX.h"
 #include "StrongType_QDX.h"
 #include "detail/AlwaysInline_QDX.h"
+#include "detail/PropertyRegistration_QDX.h"
 #include "detail/RegisteredText_QDX.h"
 #include "detail/SameName_QDX.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,53 +22,6 @@ class CommandBase;
 class WeakValue;
 
 class PropertyModel;
-struct PropertyRegistration;
-/// Builds the model of one value type and strong type; its address tells those apart.
-using PropertyModelFactory = std::shared_ptr<const PropertyModel> (*)(const PropertyRegistration&);
-
-/// The accessors of one property registration in their untyped form, and the kind of model they make.
-struct PropertyAccessorSet
-{
-    /// Null for a model that no registration can meet again.
-    PropertyModelFactory factory;
-    QDXFunctionPointer setter;
-    QDXFunctionPointer getter;
-    /// Both exported pairs as given; the strong type takes the one of its kind.
-    QDXFunctionPointer primitiveSetter;
-    QDXFunctionPointer primitiveGetter;
-    QDXFunctionPointer objectSetter;
-    QDXFunctionPointer objectGetter;
-    /// Which registration form was used; it decides whether the exported pair is of the right kind.
-    int form;
-};
-
-/// The arguments of one property registration. A registration that meets a shared model is compared
-/// with it as given; the strong type is asked only when a model is built.
-struct PropertyRegistration
-{
-    std::string_view name;
-    QDXCommandsNamespace::RegisteredText description;
-    QDXCommandsNamespace::RegisteredText detailedDescription;
-    PropertyBase::InOutType inOut;
-    PropertyBase::ArgRequirement requirement;
-    const PropertyAccessorSet* accessors;
-    /// Whether the set has static storage and is never changed, as the short registration forms make
-    /// it: a later registration that hands over the same set agrees on every accessor.
-    bool staticAccessors;
-    /// Set when the model is built.
-    const QDXCommandsNamespace::StrongTypeBase* strongType;
-    bool isESPrimitive;
-};
-
-/// A value extracted while a call is matched, kept for setting it, so that each argument is extracted
-/// once. Only small plain values are kept: data points at the value, either in bytes or in the argument
-/// itself; it is null when nothing is kept, and setting then extracts again. Left uninitialized until a
-/// test writes it, as matching makes room for several.
-struct KeptValue
-{
-    const void* data;
-    alignas(8) unsigned char bytes[WeakValue::InlineCapacity];
-};
 
 /// A property without a command: its texts and accessors, and the typed operations that take the
 /// command they work on. Immutable once built, so every object of a command class can share it.
@@ -96,7 +51,8 @@ public:
     /// Whether registering again with these arguments would build this same property: texts by value,
     /// accessors and the model's kind by identity.
     /// A return value's name is always "returnValue", so a registration of one need not compare it.
-    QDX_ALWAYS_INLINE bool Agrees(const PropertyRegistration& registration, bool isReturnValue = false) const
+    QDX_ALWAYS_INLINE bool Agrees(const QDXCommandsNamespace::Detail::PropertyRegistration& registration,
+                                  bool isReturnValue = false) const
     {
         // The same static set is the same accessors: a shared model lives with the module that keeps it,
         // and so no longer than the library whose set it points to.
@@ -113,7 +69,8 @@ public:
                _descriptor.detailedDescription.Equals(registration.detailedDescription);
     }
     /// All the identities in one test: most registrations agree.
-    QDX_ALWAYS_INLINE static bool SameAccessors(const PropertyAccessorSet& a, const PropertyAccessorSet& b)
+    QDX_ALWAYS_INLINE static bool SameAccessors(const QDXCommandsNamespace::Detail::PropertyAccessorSet& a,
+                                                const QDXCommandsNamespace::Detail::PropertyAccessorSet& b)
     {
         const auto differ = [](auto x, auto y)
         { return reinterpret_cast<std::uintptr_t>(x) ^ reinterpret_cast<std::uintptr_t>(y); };
@@ -125,7 +82,8 @@ public:
 
     virtual bool CanBeSetFrom(const WeakValue& value) const = 0;
     /// CanBeSetFrom that may keep the extracted value for SetFromKept.
-    virtual bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const
+    virtual bool CanBeSetFromKeeping(const WeakValue& value,
+                                     QDXCommandsNamespace::Detail::KeptValue& kept) const
     {
         kept.data = nullptr;
         return CanBeSetFrom(value);
@@ -133,7 +91,8 @@ public:
     /// False, and the command unchanged, when the value cannot be extracted.
     virtual bool SetFrom(CommandBase* command, const WeakValue& value) const = 0;
     /// Sets the value kept by CanBeSetFromKeeping, or else extracts it from value.
-    virtual bool SetFromKept(CommandBase* command, const KeptValue& /*kept*/, const WeakValue& value) const
+    virtual bool SetFromKept(CommandBase* command, const QDXCommandsNamespace::Detail::KeptValue& /*kept*/,
+                             const WeakValue& value) const
     {
         return SetFrom(command, value);
     }
@@ -163,16 +122,18 @@ public:
         return _isESPrimitive ? _accessors.primitiveSetter : _accessors.objectSetter;
     }
     virtual bool IsESPrimitive() const { return _isESPrimitive; }
+    /// The size of the command class whose members the accessors reach; 0 when unknown.
+    std::size_t CommandSize() const { return _accessors.commandSize; }
     /// The handle a model was made from, when it was registered as a ready handle; else null.
     virtual const PropertyBase* ReadyHandle() const { return nullptr; }
 
 protected:
     /// Rejects a name with a forbidden character, then a missing setter or getter.
-    explicit PropertyModel(const PropertyRegistration& registration);
+    explicit PropertyModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration);
     /// For a property that is not registered through accessors.
     explicit PropertyModel(PropertyDescriptor descriptor);
 
-    const PropertyAccessorSet& Accessors() const { return _accessors; }
+    const QDXCommandsNamespace::Detail::PropertyAccessorSet& Accessors() const { return _accessors; }
     /// For a type whose values of its own name are read plainly: the name they carry.
     void ReadsPlainValuesNamed(const std::string& typeName) { _plainTypeName = &typeName; }
     const std::string* PlainTypeName() const { return _plainTypeName; }
@@ -180,9 +141,9 @@ protected:
 
 private:
     PropertyDescriptor _descriptor;
-    PropertyAccessorSet _accessors;
+    QDXCommandsNamespace::Detail::PropertyAccessorSet _accessors;
     /// The set registered, when it is static; else null.
-    const PropertyAccessorSet* _staticAccessors;
+    const QDXCommandsNamespace::Detail::PropertyAccessorSet* _staticAccessors;
     bool _isESPrimitive;
     const std::string* _plainTypeName = nullptr;
 };
@@ -194,7 +155,8 @@ template <class T, class S> class TypedPropertyModel final : public PropertyMode
                   "The strong type of a property must be a strong type of the property's value type.");
 
 public:
-    explicit TypedPropertyModel(const PropertyRegistration& registration) : PropertyModel(registration)
+    explicit TypedPropertyModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration)
+        : PropertyModel(registration)
     {
         if constexpr (ReadsPlain)
         {
@@ -202,7 +164,8 @@ public:
         }
     }
 
-    static std::shared_ptr<const PropertyModel> Make(const PropertyRegistration& registration)
+    static std::shared_ptr<const PropertyModel>
+    Make(const QDXCommandsNamespace::Detail::PropertyRegistration& registration)
     {
         return std::make_shared<TypedPropertyModel>(registration);
     }
@@ -213,7 +176,8 @@ public:
         return S::Extract(value, scratch);
     }
 
-    bool CanBeSetFromKeeping(const WeakValue& value, KeptValue& kept) const override
+    bool CanBeSetFromKeeping(const WeakValue& value,
+                             QDXCommandsNamespace::Detail::KeptValue& kept) const override
     {
         if constexpr (Keeps)
         {
@@ -240,7 +204,8 @@ public:
         return true;
     }
 
-    bool SetFromKept(CommandBase* command, const KeptValue& kept, const WeakValue& value) const override
+    bool SetFromKept(CommandBase* command, const QDXCommandsNamespace::Detail::KeptValue& kept,
+                     const WeakValue& value) const override
     {
         if constexpr (Keeps)
         {
@@ -305,8 +270,8 @@ public:
     }
 
 private:
-    static constexpr bool Keeps =
-        QDXCommandsNamespace::Detail::TravelsInline<T> && sizeof(T) <= sizeof(KeptValue::bytes);
+    static constexpr bool Keeps = QDXCommandsNamespace::Detail::TravelsInline<T> &&
+                                  sizeof(T) <= sizeof(QDXCommandsNamespace::Detail::KeptValue::bytes);
     static constexpr bool ReadsPlain = QDXCommandsNamespace::Detail::TravelsInline<T> &&
                                        QDXCommandsNamespace::Detail::HasPlainWeakValues<S>::value;
 

@@ -47,11 +47,12 @@ namespace Detail
 // Built before the implementation that refers to it.
 template <class T, class S> struct OwnedModel
 {
-    OwnedModel(const PropertyAccessorSet& accessors, std::string_view name, std::wstring_view description,
-               std::wstring_view detailedDescription, PropertyBase::InOutType inOut,
-               PropertyBase::ArgRequirement requirement, bool isESPrimitive)
-        : model(PropertyRegistration{name, description, detailedDescription, inOut, requirement, &accessors,
-                                     false, &S::GetInstance(), isESPrimitive})
+    OwnedModel(const QDXCommandsNamespace::Detail::PropertyAccessorSet& accessors, std::string_view name,
+               std::wstring_view description, std::wstring_view detailedDescription,
+               PropertyBase::InOutType inOut, PropertyBase::ArgRequirement requirement, bool isESPrimitive)
+        : model(QDXCommandsNamespace::Detail::PropertyRegistration{name, description, detailedDescription,
+                                                                   inOut, requirement, &accessors, false,
+                                                                   &S::GetInstance(), isESPrimitive})
     {
     }
     TypedPropertyModel<T, S> model;
@@ -81,12 +82,13 @@ public:
                  PrimitiveGetter primitiveGetter, ObjectSetter objectSetter, ObjectGetter objectGetter,
                  bool isESPrimitive)
         : QDXCommandsNamespace::Detail::OwnedModel<T, S>(
-              PropertyAccessorSet{nullptr, reinterpret_cast<QDXFunctionPointer>(setter),
-                                  reinterpret_cast<QDXFunctionPointer>(getter),
-                                  reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
-                                  reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
-                                  reinterpret_cast<QDXFunctionPointer>(objectSetter),
-                                  reinterpret_cast<QDXFunctionPointer>(objectGetter), 0},
+              QDXCommandsNamespace::Detail::PropertyAccessorSet{
+                  nullptr, reinterpret_cast<QDXFunctionPointer>(setter),
+                  reinterpret_cast<QDXFunctionPointer>(getter),
+                  reinterpret_cast<QDXFunctionPointer>(primitiveSetter),
+                  reinterpret_cast<QDXFunctionPointer>(primitiveGetter),
+                  reinterpret_cast<QDXFunctionPointer>(objectSetter),
+                  reinterpret_cast<QDXFunctionPointer>(objectGetter), 0, 0},
               name, description, detailedDescription, inOut, requirement, isESPrimitive),
           ModelPropertyImpl(this->model, command)
     {

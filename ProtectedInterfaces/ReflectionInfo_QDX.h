@@ -7,6 +7,7 @@
 #include "QDXExport_QDX.h"
 #include "detail/AlwaysInline_QDX.h"
 #include "detail/SameName_QDX.h"
+#include "detail/SchemaStep_QDX.h"
 #include "detail/SharedText_QDX.h"
 
 #include <cstddef>
@@ -23,7 +24,6 @@ class CommandSchema;
 class ExtensionTexts;
 class IDocumentationFormatter;
 class PropertyModel;
-struct PropertyRegistration;
 class WeakValue;
 namespace QDXCommandsNamespace
 {
@@ -31,6 +31,10 @@ namespace Internal
 {
 class ExtensionSchemas;
 } // namespace Internal
+namespace Detail
+{
+struct PropertyRegistration;
+} // namespace Detail
 } // namespace QDXCommandsNamespace
 
 /// One signature of a command: the names of its arguments in order and an optional conversion function
@@ -129,33 +133,6 @@ private:
     /// Only the first _packedSize bytes are ever read.
     unsigned char _packedBytes[PackedBytes];
 };
-
-namespace QDXCommandsNamespace
-{
-namespace Detail
-{
-
-/// One registration step of a command's shared schema, as a later construction meets it again.
-struct SchemaStep
-{
-    enum class Kind
-    {
-        Info,
-        Property,
-        ReturnValue,
-        Signature,
-        Enumeration
-    };
-    Kind kind;
-    /// The position among the schema's steps of the same kind.
-    std::size_t index;
-    /// What a registration of that kind is compared with in place; null for the other kinds.
-    const PropertyModel* model;
-    const ArgumentList* signature;
-};
-
-} // namespace Detail
-} // namespace QDXCommandsNamespace
 
 /// How the arguments of a call meet one signature: they fit, there are too many or too few, or the
 /// argument at a position cannot be set to its property.
@@ -272,11 +249,17 @@ private:
                     DetailedDescriptionFunction detailedDescriptionFunction);
     void AddInfo(std::string name, std::wstring_view description,
                  DetailedDescriptionFunction detailedDescriptionFunction);
-    bool ReplayProperty(const PropertyRegistration& registration, bool isReturnValue);
+    bool ReplayProperty(const QDXCommandsNamespace::Detail::PropertyRegistration& registration,
+                        bool isReturnValue);
     void RegisterModel(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     bool ReplayEnumeration(const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset);
-    void RegisterEnumeration(EnumInfo info, std::string propertyName);
+    /// The largest command size that the accessors of the properties know; 0 when none does.
+    std::size_t KnownCommandSize() const;
+    /// The signature the last call fitted; -1 before.
+    int MatchedSignature() const { return _matchedSignature; }
+    bool ReplayEnumerated(std::string_view propertyName, const QDXCommandsNamespace::Enumerated& values);
+    void RegisterEnumeration(EnumInfo info, std::string propertyName, bool checked = false);
     bool HasProperty(const std::string& name) const;
     /// The type name of a property, for the checks of enumerated values; "int" for a return value of
     /// that type.
@@ -319,6 +302,8 @@ private:
     /// argument could not be set after all.
     [[noreturn]] void ThrowNoSingleFit(int fits) const;
     [[noreturn]] static void ThrowUnextractable(const std::string& name);
+    /// Rejects a value of a checked enumeration's property that is none of its values.
+    void CheckEnumeratedValues(const CommandSchema& schema) const;
     [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.
@@ -345,6 +330,7 @@ private:
     mutable const SchemaStep* _end = nullptr;
     /// Set once the mutable properties were handed out: the handles are then what the record has.
     bool _detached = false;
+    int _matchedSignature = -1;
     CommandBase* _command;
     mutable std::shared_ptr<Handles> _handles;
 };

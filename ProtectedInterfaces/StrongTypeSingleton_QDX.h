@@ -235,6 +235,16 @@ const Derived& StrongTypeSingleton<Derived, T, Base>::GetInstance()
 {
     static_assert(std::is_base_of<StrongTypeSingleton, Derived>::value,
                   "The first argument of StrongTypeSingleton must be the class that derives from it.");
+    if constexpr (Detail::HasPlainWeakValues<Derived>::value)
+    {
+        // Values of such a type are made and read without the virtual calls, so none may replace them.
+        static_assert(
+            std::is_same<decltype(&Derived::CreateWeakValueImpl),
+                         std::shared_ptr<WeakValue> (StrongType<T>::*)(const T&) const>::value &&
+                std::is_same<decltype(&Derived::GetImpl),
+                             bool (StrongType<T>::*)(const WeakValue&, T&) const>::value,
+            "A type with CreatesPlainWeakValues overrides neither CreateWeakValueImpl nor GetImpl.");
+    }
     if (!Derived::_instance)
     {
         Derived::_instance.reset(new Derived());

@@ -147,15 +147,15 @@ private:
     }
     QDXFunctionPointer GetGetterFunctionPointerImpl() const override
     {
-        return TravelsByValue<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&GetByValue)
-                                        : reinterpret_cast<QDXFunctionPointer>(&GetCopy);
+        return IsESPrimitive<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&GetByValue)
+                                       : reinterpret_cast<QDXFunctionPointer>(&GetCopy);
     }
     QDXFunctionPointer GetSetterFunctionPointerImpl() const override
     {
         if constexpr (Access::isWritable)
         {
-            return TravelsByValue<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&SetByValue)
-                                            : reinterpret_cast<QDXFunctionPointer>(&SetObject);
+            return IsESPrimitive<Strong>() ? reinterpret_cast<QDXFunctionPointer>(&SetByValue)
+                                           : reinterpret_cast<QDXFunctionPointer>(&SetObject);
         }
         return nullptr;
     }

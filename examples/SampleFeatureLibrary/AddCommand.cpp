@@ -26,7 +26,7 @@ void Sample::AddCommand::RegisterReflectionInfo(std::string name)
     RegisterReturnMember<&AddCommand::_sum>(L"The sum of both addends.");
 
     // A command is built for every call: a list made in place is moved into the record, not copied.
-    RegisterArgList(ArgumentList{"a", "b"}, nullptr);
+    RegisterArgList({"a", "b"});
 }
 
 void Sample::AddCommand::RunImpl()

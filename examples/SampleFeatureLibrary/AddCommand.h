@@ -3,7 +3,6 @@
 
 #include "CommandBase_QDX.h"
 
-#include <cstdint>
 #include <string>
 
 namespace Sample
@@ -25,7 +24,6 @@ public:
 private:
     void RegisterReflectionInfo(std::string name);
     void RunImpl() override;
-    std::uint64_t SizeOfImpl() const override { return sizeof(AddCommand); }
 
     int _a = 0;
     int _b = 0;

@@ -1,9 +1,6 @@
 // AreaCommand.cpp - Sample.Geometry.area: two signatures, an optional tail and an enumerated property.
 #include "AreaCommand.h"
 
-#include <stdexcept>
-#include <string>
-
 Sample::AreaCommand::AreaCommand()
 {
     RegisterReflectionInfo();
@@ -15,20 +12,17 @@ void Sample::AreaCommand::RegisterReflectionInfo()
     RegisterMember<&AreaCommand::_radius>("radius", L"The radius of the circle.", In, Required);
     RegisterMember<&AreaCommand::_width>("width", L"The width of the rectangle.", In, Required);
     RegisterMember<&AreaCommand::_height>("height", L"The height of the rectangle.", In, Required);
-    // Optional properties may only close a signature: the arguments fill the required ones first.
-    RegisterMember<&AreaCommand::_unit>("unit", L"The unit of the lengths given; millimetres when left out.",
-                                        In, Optional);
+    // Optional properties may only close a signature: the arguments fill the required ones first. The
+    // values are published as the script object Sample.Geometry.area.unitValues, and a call with any
+    // other value fails before the body runs.
+    RegisterMember<&AreaCommand::_unit>(
+        "unit", L"The unit of the lengths given; millimetres when left out.", In, Optional,
+        Enumerated{{"Millimetre", Millimetre}, {"Centimetre", Centimetre}, {"Metre", Metre}});
     RegisterReturnMember<&AreaCommand::_area>(L"The area in square millimetres.");
 
-    // Published as the script object Sample.Geometry.area.unitValues.
-    EnumInfo units;
-    units.AddValue("Millimetre", Millimetre);
-    units.AddValue("Centimetre", Centimetre);
-    units.AddValue("Metre", Metre);
-    RegisterEnumeratedPropertyValues("unit", units);
-
-    RegisterArgList(ArgumentList{"radius", "unit"}, &ChooseCircle);
-    RegisterArgList(ArgumentList{"width", "height", "unit"}, &ChooseRectangle);
+    // Each conversion function runs once a call's arguments fit its signature, before the body.
+    RegisterArgList({"radius", "unit"}, &ChooseCircle);
+    RegisterArgList({"width", "height", "unit"}, &ChooseRectangle);
 }
 
 void Sample::AreaCommand::ChooseCircle(CommandBase* command)
@@ -54,10 +48,8 @@ void Sample::AreaCommand::RunImpl()
     case Metre:
         millimetresPerUnit = 1000.0;
         break;
-    default:
-        // Nothing ties an integer argument to its enumeration, so the body checks it.
-        throw std::invalid_argument("Unknown unit " + std::to_string(_unit) +
-                                    "; use one of Sample.Geometry.area.unitValues.");
+    default: // the registration admits no other unit
+        break;
     }
     constexpr double pi = 3.14159265358979323846;
     const double squareMillimetres = millimetresPerUnit * millimetresPerUnit;

@@ -3,8 +3,6 @@
 
 #include "CommandBase_QDX.h"
 
-#include <cstdint>
-
 namespace Sample
 {
 
@@ -33,7 +31,6 @@ private:
 
     void RegisterReflectionInfo();
     void RunImpl() override;
-    std::uint64_t SizeOfImpl() const override { return sizeof(AreaCommand); }
 
     static void ChooseCircle(CommandBase* command);
     static void ChooseRectangle(CommandBase* command);

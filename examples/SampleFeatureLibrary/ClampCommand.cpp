@@ -16,7 +16,7 @@ void Sample::ClampCommand::RegisterReflectionInfo()
     RegisterMember<&ClampCommand::_maximum>("maximum", L"The largest value allowed.", In, Required);
     RegisterReturnMember<&ClampCommand::_result>(L"The value, moved into the range when it lay outside.");
 
-    RegisterArgList(ArgumentList{"value", "minimum", "maximum"}, nullptr);
+    RegisterArgList({"value", "minimum", "maximum"});
 }
 
 void Sample::ClampCommand::RunImpl()
@@ -24,23 +24,20 @@ void Sample::ClampCommand::RunImpl()
     if (_minimum > _maximum)
     {
         LogWarningMessage(L"The minimum " + NumberText(_minimum) + L" is greater than the maximum " +
-                              NumberText(_maximum) + L"; the two were swapped.",
-                          0);
+                          NumberText(_maximum) + L"; the two were swapped.");
         std::swap(_minimum, _maximum);
     }
     _result = _value;
     if (_value < _minimum)
     {
         LogWarningMessage(L"The value " + NumberText(_value) + L" lies below the minimum " +
-                              NumberText(_minimum) + L" and was raised to it.",
-                          0);
+                          NumberText(_minimum) + L" and was raised to it.");
         _result = _minimum;
     }
     else if (_value > _maximum)
     {
         LogWarningMessage(L"The value " + NumberText(_value) + L" lies above the maximum " +
-                              NumberText(_maximum) + L" and was lowered to it.",
-                          0);
+                          NumberText(_maximum) + L" and was lowered to it.");
         _result = _maximum;
     }
 }

@@ -3,8 +3,6 @@
 
 #include "CommandBase_QDX.h"
 
-#include <cstdint>
-
 namespace Sample
 {
 
@@ -18,7 +16,6 @@ public:
 private:
     void RegisterReflectionInfo();
     void RunImpl() override;
-    std::uint64_t SizeOfImpl() const override { return sizeof(ClampCommand); }
 
     double _value = 0.0;
     double _minimum = 0.0;

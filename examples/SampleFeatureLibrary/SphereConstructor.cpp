@@ -21,7 +21,7 @@ void Sample::SphereConstructor::RegisterReflectionInfo()
     // Sphere finds SampleSphere through the StrongTypeOf specialisation of SphereType.h.
     RegisterReturnMember<&SphereConstructor::_sphere>(L"The new sphere.");
 
-    RegisterArgList(ArgumentList{"radius"}, nullptr);
+    RegisterArgList({"radius"});
 }
 
 void Sample::SphereConstructor::RunImpl()

@@ -5,7 +5,6 @@
 #include "IDocumentationFormatter_QDX.h"
 #include "Sphere.h"
 
-#include <cstdint>
 #include <string>
 
 namespace Sample
@@ -25,7 +24,6 @@ public:
 private:
     void RegisterReflectionInfo();
     void RunImpl() override;
-    std::uint64_t SizeOfImpl() const override { return sizeof(SphereConstructor); }
 
     /// The same prose comes out as wiki markup on the documentation page and as plain help text.
     static std::wstring DetailedDescription(const IDocumentationFormatter& formatter);

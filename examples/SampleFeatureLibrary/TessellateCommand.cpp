@@ -25,7 +25,7 @@ void Sample::TessellateCommand::RegisterReflectionInfo()
     RegisterOptionMember<&TessellateCommand::_triangleCount>("triangleCount",
                                                              L"The number of triangles made.", Out);
 
-    RegisterArgList(ArgumentList{"sphere"}, nullptr);
+    RegisterArgList({"sphere"});
 }
 
 // A latitude-longitude mesh: segments around the sphere, half as many rings from pole to pole; the

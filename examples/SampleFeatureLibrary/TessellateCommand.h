@@ -4,8 +4,6 @@
 #include "CommandBase_QDX.h"
 #include "Sphere.h"
 
-#include <cstdint>
-
 namespace Sample
 {
 
@@ -21,7 +19,6 @@ public:
 private:
     void RegisterReflectionInfo();
     void RunImpl() override;
-    std::uint64_t SizeOfImpl() const override { return sizeof(TessellateCommand); }
 
     Sphere _sphere;
     double _tolerance = 0.01;

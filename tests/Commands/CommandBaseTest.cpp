@@ -55,13 +55,13 @@ struct BodyError : std::runtime_error
 
 void WarnTwice(FixtureCommand& self)
 {
-    self.LogWarningMessage(L"A", 0);
-    self.LogWarningMessage(L"B", 7);
+    self.LogWarningMessage(L"A");
+    self.LogWarningMessage(L"B");
 }
 
 void WarnAndThrow(FixtureCommand& self)
 {
-    self.LogWarningMessage(L"W", 0);
+    self.LogWarningMessage(L"W");
     throw BodyError();
 }
 
@@ -146,7 +146,7 @@ TEST_F(CommandBaseRun, AnUnexpectedSuccessPrintsTheWarningsTwice)
     RecordingApplicationScope application;
     Announce({L"boom"}, QDXErrorManager::EFAIL);
     FixtureCommand command;
-    command.body = [](FixtureCommand& self) { self.LogWarningMessage(L"W", 0); };
+    command.body = [](FixtureCommand& self) { self.LogWarningMessage(L"W"); };
     EXPECT_EQ(MessageOf<std::runtime_error>([&] { command.Run(nullptr); }), ChangeInBehavior);
     const std::string text = ChangeInBehavior;
     EXPECT_EQ(application.services.printed, (Printed{{WarningType, L"W"},
@@ -163,7 +163,7 @@ TEST_F(CommandBaseRun, AHostErrorPassesWithoutJudgementAndLeavesTheAnnouncementP
     FixtureCommand command;
     command.body = [thrown](FixtureCommand& self)
     {
-        self.LogWarningMessage(L"W", 0);
+        self.LogWarningMessage(L"W");
         throw thrown;
     };
     try
@@ -269,7 +269,7 @@ TEST_F(CommandBaseRun, TheRunReportsToTheApplicationObtainedBeforeTheBody)
     const auto askAgainAndWarn = [&](FixtureCommand& self)
     {
         EXPECT_EQ(self.GetApplication(), &second);
-        self.LogWarningMessage(L"W", 0);
+        self.LogWarningMessage(L"W");
     };
     EXPECT_EQ(RunFixture(askAgainAndWarn), "<no exception>");
     EXPECT_EQ(getterCalls, 2);
@@ -334,7 +334,7 @@ TEST_F(CommandBaseRun, ACommandWithoutNameDoesNotRun)
 {
     RecordingApplicationScope application;
     NamelessCommand command;
-    command.LogWarningMessage(L"W", 0);
+    command.LogWarningMessage(L"W");
     EXPECT_EQ(
         MessageOf<std::logic_error>([&] { command.Run(nullptr); }),
         "No command name registered in this reflection info.  Make sure your strong command has a call to "
@@ -823,7 +823,7 @@ TEST(CommandBase, ACopyStartsWithAnEmptyRecordAndAssignmentChangesNothing)
     EXPECT_EQ(copy.GetReflectionInfo().GetNumberOfSignatures(), 0);
 
     FixtureCommand target;
-    target.LogWarningMessage(L"kept", 0);
+    target.LogWarningMessage(L"kept");
     static_cast<CommandBase&>(target) = original;
     EXPECT_EQ(target.count, 1);
     target = original;

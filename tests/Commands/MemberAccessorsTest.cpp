@@ -53,8 +53,8 @@ TEST(MemberAccessors, ReachTheMemberThroughTheCommandAndThroughItsHolder)
     std::shared_ptr<CommandBase> holder = std::make_shared<Holder>();
     Count::Set(holder.get(), 4);
     EXPECT_EQ(Count::Get(holder.get()), 4);
-    Count::SetByValue(&holder, 5);
-    EXPECT_EQ(Count::GetByValue(&holder), 5);
+    Count::SetPrimitive(&holder, 5);
+    EXPECT_EQ(Count::GetPrimitive(&holder), 5);
     Label::SetObject(&holder, L"six");
     const std::unique_ptr<std::wstring> copy(Label::GetObjectCopy(&holder));
     EXPECT_EQ(*copy, L"six");
@@ -66,8 +66,8 @@ TEST(MemberAccessors, ReachAGetterAndSetterPairInEveryForm)
     std::shared_ptr<CommandBase> holder = std::make_shared<Holder>();
     Title::Set(holder.get(), L"a");
     EXPECT_EQ(Title::Get(holder.get()), L"<a>");
-    Title::SetByValue(&holder, L"b");
-    EXPECT_EQ(Title::GetByValue(&holder), L"<b>");
+    Title::SetPrimitive(&holder, L"b");
+    EXPECT_EQ(Title::GetPrimitive(&holder), L"<b>");
     Title::SetObject(&holder, L"c");
     const std::unique_ptr<std::wstring> copy(Title::GetObjectCopy(&holder));
     EXPECT_EQ(*copy, L"<c>");
@@ -83,8 +83,8 @@ TEST(MemberAccessors, ExportedAccessorsRejectAHolderWithoutACommandOfTheirClass)
     for (std::shared_ptr<CommandBase>* holder :
          {static_cast<std::shared_ptr<CommandBase>*>(nullptr), &empty, &other})
     {
-        EXPECT_EQ(MessageOf<std::runtime_error>([&] { Count::SetByValue(holder, 1); }), message);
-        EXPECT_EQ(MessageOf<std::runtime_error>([&] { Count::GetByValue(holder); }), message);
+        EXPECT_EQ(MessageOf<std::runtime_error>([&] { Count::SetPrimitive(holder, 1); }), message);
+        EXPECT_EQ(MessageOf<std::runtime_error>([&] { Count::GetPrimitive(holder); }), message);
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { Label::SetObject(holder, L"x"); }), message);
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { delete Label::GetObjectCopy(holder); }), message);
         EXPECT_EQ(MessageOf<std::runtime_error>([&] { Title::SetObject(holder, L"x"); }), message);

@@ -3,7 +3,6 @@
 
 #include <QDXCommandsInfra.h>
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +16,7 @@ public:
         RegisterMember<&RepeatCommand::_count>("count", L"How often the text is repeated.", In, Required);
         RegisterOptionMember<&RepeatCommand::_separator>("separator", L"The text between two repetitions.");
         RegisterReturnMember<&RepeatCommand::_result>(L"The repeated text.");
-        RegisterArgList(ArgumentList{"text", "count"}, nullptr); // Words.repeat('ab', 3)
+        RegisterArgList({"text", "count"}); // Words.repeat('ab', 3)
     }
 
 private:
@@ -32,7 +31,6 @@ private:
             _result += (i == 0 ? L"" : _separator) + _text;
         }
     }
-    std::uint64_t SizeOfImpl() const override { return sizeof(RepeatCommand); }
 
     std::wstring _text;
     int _count = 0;

@@ -15,6 +15,11 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+using QDXCommandsNamespace::Detail::PropertyRegistration;
 
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 #if defined(_WIN32)
@@ -49,14 +54,14 @@ std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue()
     return GetReflectionInfo().GetReturnValue();
 }
 
-std::string CommandBase::GetCommandName()
-{
-    throw std::logic_error("Attempted to call base class GetCommandName virtual method");
-}
-
 std::uint64_t CommandBase::SizeOfImpl() const
 {
-    throw std::runtime_error("not implemented");
+    const std::size_t size = _reflectionInfo.KnownCommandSize();
+    if (size == 0)
+    {
+        throw std::runtime_error("not implemented");
+    }
+    return size;
 }
 
 // ---- Running
@@ -146,7 +151,7 @@ std::uint64_t CommandBase::SizeOf() const
     return SizeOfImpl();
 }
 
-void CommandBase::LogWarningMessage(const std::wstring& text, int /*level*/)
+void CommandBase::LogWarningMessage(const std::wstring& text)
 {
     if (!_warnings.empty())
     {
@@ -201,6 +206,22 @@ IQDXViewServices* CommandBase::GetActiveView()
 
 // ---- Registration
 
+namespace
+{
+
+// The set of a property named Mode is modeValues.
+std::string PublishedSetName(std::string_view propertyName)
+{
+    std::string setName(propertyName);
+    if (!setName.empty() && setName[0] >= 'A' && setName[0] <= 'Z')
+    {
+        setName[0] = static_cast<char>(setName[0] - 'A' + 'a');
+    }
+    return setName + "Values";
+}
+
+} // namespace
+
 void CommandBase::Register(const PropertyBase& property)
 {
     GetReflectionInfo().Register(property);
@@ -228,6 +249,18 @@ void CommandBase::CheckExportForm(ExportForm form, bool isESPrimitive, std::stri
     throw std::logic_error("You have incorrectly defined the " + property + " of strong command (" +
                            GetName() +
                            (isESPrimitive ? ") as a non-primitive type." : ") as a primitive type."));
+}
+
+void CommandBase::RegisterEnumerated(std::string_view propertyName, const Enumerated& values)
+{
+    EnumInfo published(PublishedSetName(propertyName), std::wstring());
+    values.ForEach(
+        [&published](std::string_view name, int value)
+        {
+            published.AddValue(std::string(name), value);
+            return true;
+        });
+    _reflectionInfo.RegisterEnumeration(std::move(published), std::string(propertyName), true);
 }
 
 void CommandBase::RegisterEnumeratedPropertyValues(const std::string& propertyName, const EnumInfo& values)
@@ -268,13 +301,7 @@ void CommandBase::RegisterEnumeratedPropertyValues(
         }
     }
 
-    std::string setName = propertyName;
-    if (!setName.empty() && setName[0] >= 'A' && setName[0] <= 'Z')
-    {
-        setName[0] = static_cast<char>(setName[0] - 'A' + 'a');
-    }
-    setName += "Values";
-    EnumInfo published(std::move(setName), std::wstring());
+    EnumInfo published(PublishedSetName(propertyName), std::wstring());
 
     std::vector<std::string> names;
     if (!subset.GetValue(names))

@@ -74,11 +74,17 @@ void CommandSchema::AddSignature(ArgumentList list)
     }
 }
 
-void CommandSchema::AddEnumeration(EnumInfo info, std::string propertyName)
+void CommandSchema::AddEnumeration(EnumInfo info, std::string propertyName, bool checked)
 {
+    const PropertyModel* property = checked ? FindProperty(propertyName) : nullptr;
+    if (property != nullptr)
+    {
+        _checks.push_back(EnumerationCheck{property, _enums.size()});
+    }
     _steps.push_back(Step{StepKind::Enumeration, _enums.size(), nullptr, nullptr});
     _enums.push_back(std::move(info));
     _enumProperties.push_back(std::move(propertyName));
+    _enumChecked.push_back(checked);
 }
 
 CommandSchema::Resolved CommandSchema::Resolve(const ArgumentList& list) const
@@ -125,7 +131,8 @@ void CommandSchema::Apply(const CommandSchema& source, const Step& step)
         AddSignature(source._signatures[step.index]);
         break;
     case StepKind::Enumeration:
-        AddEnumeration(source._enums[step.index], source._enumProperties[step.index]);
+        AddEnumeration(source._enums[step.index], source._enumProperties[step.index],
+                       source._enumChecked[step.index]);
         break;
     }
 }
@@ -150,6 +157,10 @@ bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& p
         return false;
     }
     const EnumInfo& published = _enums[_steps[position].index];
+    if (_enumChecked[_steps[position].index])
+    {
+        return false;
+    }
     if (subset == nullptr)
     {
         return std::equal(published.Begin(), published.End(), values.Begin(), values.End());
@@ -165,4 +176,22 @@ bool CommandSchema::NextIsEnumeration(std::size_t position, const std::string& p
         ++entry;
     }
     return entry == published.End();
+}
+
+bool CommandSchema::NextIsEnumerated(std::size_t position, std::string_view propertyName,
+                                     const QDXCommandsNamespace::Enumerated& values) const
+{
+    if (position >= _steps.size() || _steps[position].kind != StepKind::Enumeration ||
+        !_enumChecked[_steps[position].index] || _enumProperties[_steps[position].index] != propertyName)
+    {
+        return false;
+    }
+    const EnumInfo& published = _enums[_steps[position].index];
+    if (static_cast<std::size_t>(published.End() - published.Begin()) != values.Size())
+    {
+        return false;
+    }
+    EnumInfo::ConstIterator entry = published.Begin();
+    return values.ForEach([&entry](std::string_view name, int value)
+                          { return entry->second == value && (entry++)->first == name; });
 }

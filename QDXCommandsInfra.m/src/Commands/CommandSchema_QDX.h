@@ -43,7 +43,8 @@ public:
     void AddProperty(std::shared_ptr<const PropertyModel> model);
     void SetReturnValue(std::shared_ptr<const PropertyModel> model);
     void AddSignature(ArgumentList list);
-    void AddEnumeration(EnumInfo info, std::string propertyName);
+    /// A checked enumeration's values are the only ones its property takes in a call.
+    void AddEnumeration(EnumInfo info, std::string propertyName, bool checked = false);
 
     /// A new schema of the first count steps.
     std::shared_ptr<CommandSchema> Prefix(std::size_t count) const;
@@ -61,7 +62,8 @@ public:
                QDXCommandsNamespace::Detail::SameName(name, info.name) &&
                info.description.Equals(description);
     }
-    bool NextIsProperty(std::size_t position, const PropertyRegistration& registration,
+    bool NextIsProperty(std::size_t position,
+                        const QDXCommandsNamespace::Detail::PropertyRegistration& registration,
                         bool isReturnValue) const
     {
         const StepKind kind = isReturnValue ? StepKind::ReturnValue : StepKind::Property;
@@ -79,6 +81,8 @@ public:
     }
     bool NextIsEnumeration(std::size_t position, const std::string& propertyName, const EnumInfo& values,
                            const std::vector<std::string>* subset) const;
+    bool NextIsEnumerated(std::size_t position, std::string_view propertyName,
+                          const QDXCommandsNamespace::Enumerated& values) const;
 
     std::size_t StepCount() const { return _steps.size(); }
     const Step* Steps() const { return _steps.data(); }
@@ -115,6 +119,19 @@ public:
     const Resolved& ResolvedSignature(std::size_t index) const { return _resolved[index]; }
     const std::vector<EnumInfo>& Enumerations() const { return _enums; }
     bool HasOptionalProperties() const { return _optionalCount > 0; }
+    /// A property whose value must be one of an enumeration's.
+    struct EnumerationCheck
+    {
+        const PropertyModel* property;
+        std::size_t enumeration;
+    };
+    const std::vector<EnumerationCheck>& EnumerationChecks() const { return _checks; }
+    /// Whether the enumeration of that index is checked.
+    bool IsChecked(std::size_t enumeration) const { return _enumChecked[enumeration]; }
+    const std::string& EnumerationProperty(std::size_t enumeration) const
+    {
+        return _enumProperties[enumeration];
+    }
 
 private:
     void Apply(const CommandSchema& source, const Step& step);
@@ -124,6 +141,8 @@ private:
     std::vector<Info> _infos;
     std::vector<std::shared_ptr<const PropertyModel>> _registered;
     std::vector<std::string> _enumProperties;
+    std::vector<bool> _enumChecked;
+    std::vector<EnumerationCheck> _checks;
 
     bool _hasInfo = false;
     Info _info;

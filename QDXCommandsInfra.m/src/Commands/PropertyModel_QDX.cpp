@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+using QDXCommandsNamespace::Detail::PropertyRegistration;
+
 namespace
 {
 

@@ -19,6 +19,9 @@
 #include <string_view>
 #include <utility>
 
+using QDXCommandsNamespace::Detail::KeptValue;
+using QDXCommandsNamespace::Detail::PropertyRegistration;
+
 // Kept out of the registrations that agree with the shared schema, so that they stay short.
 #if defined(_MSC_VER)
 #define QDX_COLD_PATH __declspec(noinline)
@@ -514,6 +517,14 @@ const CommandSchema& ReflectionInfo::DetachedView(std::shared_ptr<const CommandS
         {
             rebuilt->AddSignature(signature);
         }
+        for (std::size_t index = 0; index < settled.Enumerations().size(); ++index)
+        {
+            if (settled.IsChecked(index))
+            {
+                rebuilt->AddEnumeration(settled.Enumerations()[index], settled.EnumerationProperty(index),
+                                        true);
+            }
+        }
         _handles->view = std::move(rebuilt);
     }
     holder = _handles->view;
@@ -711,9 +722,27 @@ bool ReflectionInfo::ReplayEnumeration(const std::string& propertyName, const En
                   { return schema.NextIsEnumeration(position, propertyName, values, subset); });
 }
 
-void ReflectionInfo::RegisterEnumeration(EnumInfo info, std::string propertyName)
+std::size_t ReflectionInfo::KnownCommandSize() const
 {
-    Own().AddEnumeration(std::move(info), std::move(propertyName));
+    const CommandSchema& schema = Settled();
+    std::size_t size = schema.ReturnValue() != nullptr ? schema.ReturnValue()->CommandSize() : 0;
+    for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
+    {
+        size = std::max(size, property->CommandSize());
+    }
+    return size;
+}
+
+bool ReflectionInfo::ReplayEnumerated(std::string_view propertyName,
+                                      const QDXCommandsNamespace::Enumerated& values)
+{
+    return Replay([&](const CommandSchema& schema, std::size_t position)
+                  { return schema.NextIsEnumerated(position, propertyName, values); });
+}
+
+void ReflectionInfo::RegisterEnumeration(EnumInfo info, std::string propertyName, bool checked)
+{
+    Own().AddEnumeration(std::move(info), std::move(propertyName), checked);
 }
 
 bool ReflectionInfo::HasProperty(const std::string& name) const
@@ -895,6 +924,11 @@ void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
     {
         QDXContractAssertImpl(false, nullptr, SourcePath, 500);
     }
+    _matchedSignature = static_cast<int>(fitting);
+    if (!schema.EnumerationChecks().empty())
+    {
+        CheckEnumeratedValues(schema);
+    }
     if (const ArgumentList::ConversionFunction function = signature.GetConversionFunction())
     {
         RunConversionFunction(function);
@@ -909,6 +943,35 @@ void ReflectionInfo::ThrowNoSingleFit(int fits) const
                                     " do not match any of the available signatures\n");
     }
     throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
+}
+
+void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
+{
+    for (const CommandSchema::EnumerationCheck& check : schema.EnumerationChecks())
+    {
+        std::shared_ptr<WeakValue> held;
+        check.property->GetInto(_command, held);
+        int value = 0;
+        if (!QDXCommandsNamespace::IntType::Extract(*held, value))
+        {
+            continue; // only int properties take checked enumerations
+        }
+        const EnumInfo& enumeration = schema.Enumerations()[check.enumeration];
+        if (std::any_of(enumeration.Begin(), enumeration.End(),
+                        [value](const EnumInfo::Value& entry) { return entry.second == value; }))
+        {
+            continue;
+        }
+        std::string values;
+        for (EnumInfo::ConstIterator entry = enumeration.Begin(); entry != enumeration.End(); ++entry)
+        {
+            values += (entry == enumeration.Begin() ? "" : ", ") + entry->first + " (" +
+                      std::to_string(entry->second) + ")";
+        }
+        throw std::invalid_argument("The value " + std::to_string(value) + " of the property " +
+                                    check.property->GetName() + " of " + GetName() + " is none of " +
+                                    enumeration.GetName() + ": " + values + ".");
+    }
 }
 
 void ReflectionInfo::ThrowUnextractable(const std::string& name)

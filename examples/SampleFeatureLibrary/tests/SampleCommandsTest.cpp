@@ -133,11 +133,13 @@ TEST_F(AreaCommand, TheArgumentsChooseTheShapeAndTheUnit)
 
 TEST_F(AreaCommand, RejectsAnUnknownUnitAndArgumentsOfNoSignature)
 {
-    EXPECT_EQ(MessageOf<std::invalid_argument>(
-                  [&] {
-                      Run("SampleGeometry", "area", {CreateWeakValue(1.0), CreateWeakValue(7)});
-                  }),
-              "Unknown unit 7; use one of Sample.Geometry.area.unitValues.");
+    EXPECT_EQ(
+        MessageOf<std::invalid_argument>(
+            [&] {
+                Run("SampleGeometry", "area", {CreateWeakValue(1.0), CreateWeakValue(7)});
+            }),
+        "The value 7 of the property unit of area is none of unitValues: Millimetre (0), Centimetre (1), "
+        "Metre (2).");
     EXPECT_EQ(MessageOf<std::invalid_argument>(
                   [&] {
                       Run("SampleGeometry", "area",
