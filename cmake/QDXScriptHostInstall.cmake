@@ -19,3 +19,14 @@ install(EXPORT QDXScriptHostTargets NAMESPACE QDX:: FILE QDXScriptHostTargets.cm
     DESTINATION ${QDX_INSTALL_CMAKEDIR})
 install(FILES cmake/QDXDuktape.cmake cmake/QDXModuleTreeBinary.cmake cmake/QDXScriptHost.cmake
     DESTINATION ${QDX_INSTALL_CMAKEDIR})
+
+# The host on SpiderMonkey, where it is built: its own export set, which links the engine found where the
+# package is used.
+if(TARGET qdxsm-core)
+    install(TARGETS qdxsm-main qdxsm-core EXPORT QDXSpiderMonkeyHostTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/qdxsm)
+    install(EXPORT QDXSpiderMonkeyHostTargets NAMESPACE QDX:: FILE QDXSpiderMonkeyHostTargets.cmake
+        DESTINATION ${QDX_INSTALL_CMAKEDIR})
+    install(FILES cmake/QDXSpiderMonkey.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})
+endif()

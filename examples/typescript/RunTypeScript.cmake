@@ -1,14 +1,16 @@
 # RunTypeScript.cmake - Writes the namespace's declarations with a host, checks rooms.ts against them with
 # tsc --strict, compiles it for that host, runs it there and compares the whole output with
 # expected-output.txt. Node runs tsc's output with the addon preloaded. qdxhost runs Duktape, ES5.1: tsc
-# checks the script against the ES5 library alone and Babel lowers it to ES5.
+# checks the script against the ES5 library alone and Babel lowers it to ES5. qdxsm runs SpiderMonkey,
+# ES2022: tsc's own output for --target ES2022 runs there unchanged.
 #   -DTSC=compiler-or-empty -DSOURCE=dir -DOUTPUT=dir, and either
-#   -DNODE=node -DPACKAGE=addon-package-dir, or -DQDXHOST=program -DBABEL=babel-or-empty
+#   -DNODE=node -DPACKAGE=addon-package-dir, or -DQDXHOST=program -DBABEL=babel-or-empty,
+#   or -DQDXHOST=program -DES2022=ON
 if(NOT TSC)
     message("The TypeScript compiler tsc was not found; the example is not compiled.")
     return()
 endif()
-if(QDXHOST AND NOT BABEL)
+if(QDXHOST AND NOT ES2022 AND NOT BABEL)
     message("Babel was not found (npm ci in examples/typescript); the example is not compiled for qdxhost.")
     return()
 endif()
@@ -21,7 +23,12 @@ function(run what)
     endif()
     set(out "${out}${err}" PARENT_SCOPE)
 endfunction()
-if(QDXHOST)
+if(QDXHOST AND ES2022)
+    run("qdxsm --dts" ${QDXHOST} --dts ${OUTPUT}/qdx.d.ts)
+    run("tsc --strict --target ES2022" ${TSC} --strict --noEmitOnError --target ES2022 --lib ES2022
+        --outDir ${OUTPUT} ${SOURCE}/rooms.ts ${OUTPUT}/qdx.d.ts)
+    run("qdxsm rooms.js" ${QDXHOST} ${OUTPUT}/rooms.js)
+elseif(QDXHOST)
     run("qdxhost --dts" ${QDXHOST} --dts ${OUTPUT}/qdx.d.ts)
     run("tsc --strict --lib es5" ${TSC} --noEmit --strict --lib es5 ${SOURCE}/rooms.ts ${OUTPUT}/qdx.d.ts)
     run("babel" ${BABEL} --config-file ${SOURCE}/babel.config.json ${SOURCE}/rooms.ts --out-file ${OUTPUT}/rooms.js)

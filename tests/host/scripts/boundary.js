@@ -35,11 +35,13 @@ var reentrant = {
 assertEqual(Shapes.rectangle(1, 1, reentrant), 4, 'a command called from a getter');
 assertEqual(reentrant.seen, 8, 'a command called from a setter of an output');
 
-// Recursion through a getter ends with the engine's RangeError, not a crash.
+// Recursion through a getter ends with the engine's error of a full stack (a RangeError, or SpiderMonkey's
+// InternalError), not a crash.
 function recurse() {
     return Shapes.rectangle(1, 1, {get scale() { return recurse(); }});
 }
-assertEqual(caught(recurse) instanceof RangeError, true, 'recursion to stack exhaustion');
+var stackFull = typeof InternalError === 'function' ? InternalError : RangeError;
+assertEqual(caught(recurse) instanceof stackFull, true, 'recursion to stack exhaustion');
 assertEqual(Shapes.rectangle(2, 2), 4, 'a call after the exhaustion');
 
 // Limits on what a call converts: the length of an array, and its nesting.

@@ -1,18 +1,8 @@
 // native-values.js - On Duktape, no script can free, leak or forge the native value of a script object.
 
-// Objects that inherit from a native value hold nothing of it: collecting them frees nothing.
+// Objects that inherit from a native value (native-heirs.js) hold nothing: collecting them frees nothing.
 var colour = App.Color.createRGB(1, 2, 3);
-function Inheriting() {}
-Inheriting.prototype = colour;
-var heirs = [Object.create(colour), new Inheriting(), Object.setPrototypeOf({}, colour)];
-for (var i = 0; i < heirs.length; ++i) {
-    assertEqual(String(heirs[i]), '[value]', 'heir ' + i + ' as text');
-    assertEqual(String(caught(function() { return heirs[i].red; })), 'TypeError: Not a value of a strong type.',
-                'heir ' + i + ' has no channels');
-    assertEqual(String(caught(function() { App.dump(heirs[i]); })),
-                'TypeError: A script object is no value of a strong type and cannot be passed to a native command.',
-                'heir ' + i + ' is no value');
-}
+var heirs = [Object.create(colour), Object.create(colour)];
 heirs = null;
 Duktape.gc();
 Duktape.gc();

@@ -1,0 +1,7 @@
+// timeout-async.js - A runaway loop of promise jobs is ended too, after the script itself has returned.
+App.print('running');
+(async () => {
+    for (;;) {
+        await null;
+    }
+})();

@@ -1,0 +1,56 @@
+// InterruptTimeLimit.h - qdxsm --timeout: a script that runs too long is ended through the engine's
+// interrupt.
+#pragma once
+
+#include <jsapi.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace QDXSpiderMonkey
+{
+
+/// A watch thread keeps the time. When the limit is over, every native call throws the limit's Error at
+/// its entry, so a loop of calls ends with it as on the other hosts; a second later the watch asks the
+/// engine to interrupt the script, and the interrupt ends it uncatchably, so a script that calls
+/// nothing native, or catches the error and goes on, ends too and the host unwinds normally.
+class InterruptTimeLimit
+{
+public:
+    static constexpr int ExitStatus = 124;
+
+    /// Starts the watch over the context; text is the limit in seconds as the user wrote it.
+    InterruptTimeLimit(JSContext* context, double seconds, const std::string& text);
+    ~InterruptTimeLimit();
+
+    InterruptTimeLimit(const InterruptTimeLimit&) = delete;
+    InterruptTimeLimit& operator=(const InterruptTimeLimit&) = delete;
+
+    /// Whether the limit is over; one relaxed read, for the native-call path.
+    static bool Over() { return _over.load(std::memory_order_relaxed); }
+    /// "The script exceeded its time limit of 2 s."
+    static const std::string& Message();
+
+    /// Whether the interrupt has ended the scripts, which leaves no exception behind.
+    static bool Ended() { return _ended.load(std::memory_order_relaxed); }
+
+    /// The engine's interrupt callback: false ends the running script.
+    static bool Interrupt(JSContext* context);
+
+private:
+    void Watch(double seconds);
+
+    JSContext* _context;
+    std::mutex _mutex;
+    std::condition_variable _stopped;
+    bool _stop = false;
+    std::thread _watch;
+
+    static std::atomic<bool> _over;
+    static std::atomic<bool> _ended;
+};
+
+} // namespace QDXSpiderMonkey
