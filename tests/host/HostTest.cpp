@@ -83,7 +83,7 @@ TEST_F(HostTest, AFailedRunReportsWhereItFailed)
     host.Start({});
     EXPECT_FALSE(host.Run(ScriptSource{false, "\nApp.setDefaultFaceAlpha('x');"}));
     EXPECT_EQ(err.str(),
-              "-e:2: Error: The arguments passed in for setDefaultFaceAlpha do not match any of the "
+              "-e:2: Error: The arguments passed in for App.setDefaultFaceAlpha do not match any of the "
               "available signatures\n"
               "The signature of App.setDefaultFaceAlpha does not fit the arguments (WString):\n"
               "  App.setDefaultFaceAlpha({int or null} alpha): argument 1 (alpha) must be {int or null}, "

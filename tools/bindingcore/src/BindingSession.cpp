@@ -11,6 +11,7 @@
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using QDXHostKit::ExtensionInfo;
@@ -19,6 +20,30 @@ using QDXHostKit::ScriptPath;
 
 namespace QDXHost
 {
+
+namespace
+{
+
+// The fewest arguments a signature of the command requires: trailing undefined arguments beyond them
+// are absent ones.
+std::size_t FewestArguments(const ReflectionInfo& info)
+{
+    const PropertyManager& properties = info.GetProperties();
+    std::size_t fewest = 0;
+    for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
+    {
+        std::size_t required = 0;
+        for (auto argument = signature->Begin(); argument != signature->End(); ++argument)
+        {
+            const auto property = properties.Find(*argument);
+            required += property != properties.End() && !property->second.IsOptional() ? 1u : 0u;
+        }
+        fewest = signature == info.BeginArgLists() ? required : std::min(fewest, required);
+    }
+    return fewest;
+}
+
+} // namespace
 
 BindingSession::BindingSession(std::ostream& out, std::ostream& err) : _services(out, err) {}
 
@@ -55,6 +80,7 @@ void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXSt
         bound.commandName = probe ? probe->GetReflectionInfo().GetName() : extension->first;
         bound.returnsValue = probe && probe->GetReflectionInfo().ReturnValueSpecified();
         bound.takesOptions = probe && probe->GetReflectionInfo().ContainsOptionalProperties();
+        bound.fewestArguments = probe ? FewestArguments(probe->GetReflectionInfo()) : 0;
         for (std::size_t i = first; i < infos.size(); ++i)
         {
             if (const BoundExtension* added = _namespace.Add(infos[i], bound))

@@ -174,7 +174,7 @@ std::wstring Path(const std::wstring& path, const std::wstring& key)
 std::wstring FailureMessage(const std::exception& error)
 {
     const auto* explained = dynamic_cast<const ExplainedError*>(&error);
-    return explained != nullptr ? explained->Message() : WidenBytes(error.what());
+    return explained != nullptr ? explained->LibraryMessage() : WidenBytes(error.what());
 }
 
 // A call that failed. One that succeeded although App.expectFailure announced a failure fails again
