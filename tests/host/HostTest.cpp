@@ -92,3 +92,15 @@ TEST_F(HostTest, AFailedRunReportsWhereItFailed)
     EXPECT_EQ(err.str().substr(err.str().rfind("qdxhost:")),
               "qdxhost: cannot read no-such-file.js: No such file or directory\n");
 }
+
+// The library reports it to the application and throws it; the script's error shows it once.
+TEST_F(HostTest, AnUnexpectedSuccessIsShownOnceWhereTheScriptFailed)
+{
+    Host host(out, err);
+    host.Start({});
+    EXPECT_FALSE(host.Run(ScriptSource{false, "App.expectFailure('x');\nApp.setDefaultFaceAlpha(1);"}));
+    EXPECT_EQ(err.str(),
+              "-e:2: Error: CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (setDefaultFaceAlpha), "
+              "that used to fail, is now successful. If this is confirmed to be an improvement, please "
+              "update the FunctionTests\\InputData\\...\\*.js file.\n");
+}
