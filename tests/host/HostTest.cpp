@@ -18,6 +18,17 @@ std::shared_ptr<QDXStrongModule> NoModule()
     return nullptr;
 }
 
+// A name the library refuses while the module registers its command.
+void InitializeBadlyNamed(QDXStrongModule& /*module*/)
+{
+    throw std::logic_error("You attempted to register the following extension - \"la bel\" \n");
+}
+
+std::shared_ptr<QDXStrongModule> BadlyNamedModule()
+{
+    return std::make_shared<QDXStrongModule>("Badly", L"", "Badly", &InitializeBadlyNamed, nullptr);
+}
+
 class HostTest : public ::testing::Test
 {
 protected:
@@ -74,6 +85,21 @@ TEST_F(HostTest, AFactoryWithoutModuleStopsTheStart)
     catch (const std::runtime_error& error)
     {
         EXPECT_STREQ(error.what(), "A module tree factory returned no module.");
+    }
+}
+
+TEST_F(HostTest, AFailedRegistrationNamesItsModuleTree)
+{
+    Host host(out, err);
+    try
+    {
+        host.Start({&BadlyNamedModule});
+        FAIL() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "The module tree Badly failed to start: You attempted to register the "
+                                   "following extension - \"la bel\" ");
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 using QDXHostKit::ExtensionInfo;
 using QDXHostKit::FullExtensionName;
@@ -60,7 +61,20 @@ void BindingSession::InitializeTree(const std::shared_ptr<QDXStrongModule>& root
         throw std::runtime_error("A module tree factory returned no module.");
     }
     _roots.push_back(root);
-    root->Initialize();
+    try
+    {
+        root->Initialize();
+    }
+    catch (const std::exception& error)
+    {
+        // The library's text names the command or property by itself; the tree tells where it is.
+        std::string text = error.what();
+        while (!text.empty() && text.back() == '\n')
+        {
+            text.pop_back();
+        }
+        throw std::runtime_error("The module tree " + root->GetName() + " failed to start: " + text);
+    }
 }
 
 void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXStrongModule& module)
