@@ -7,6 +7,7 @@
 #include "Journal.h"
 #include "PlainOptions.h"
 #include "ScriptTypeError.h"
+#include "UnexpectedSuccess.h"
 #include "ValueRules.h"
 
 #include "ExpectFailureCommand.h"
@@ -53,8 +54,7 @@ std::wstring Explanation(const BoundExtension& extension, const Arguments& argum
 // announced or the command did not fail (the library's report of an unexpected success says it all).
 std::wstring MismatchLine(const std::vector<std::wstring>& announced, const std::wstring& failure)
 {
-    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
-    if (announced.empty() || failure.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    if (announced.empty() || IsUnexpectedSuccess(failure))
     {
         return std::wstring();
     }

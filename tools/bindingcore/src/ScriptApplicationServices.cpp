@@ -1,6 +1,8 @@
 // ScriptApplicationServices.cpp - The console application of a script host.
 #include "ScriptApplicationServices.h"
 
+#include "UnexpectedSuccess.h"
+
 #include <string>
 
 namespace QDXHost
@@ -8,8 +10,7 @@ namespace QDXHost
 
 void ScriptApplicationServices::PrintErrorMessageImpl(const std::wstring& text)
 {
-    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
-    if (text.compare(0, unexpectedSuccess.size(), unexpectedSuccess) != 0)
+    if (!IsUnexpectedSuccess(text))
     {
         ConsoleApplicationServices::PrintErrorMessageImpl(text);
     }
