@@ -48,7 +48,7 @@ template <class T> class ConversionStrategy : public ConversionStrategyBase
 {
 public:
     /// True when the value was converted into to; false leaves the decision to the next strategy.
-    bool Convert(const WeakValue& from, T& to) const { return ConvertImpl(from, to); }
+    QDX_INLINE_API bool Convert(const WeakValue& from, T& to) const { return ConvertImpl(from, to); }
 
 private:
     virtual bool ConvertImpl(const WeakValue& from, T& to) const = 0;

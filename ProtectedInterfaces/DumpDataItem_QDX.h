@@ -38,7 +38,7 @@ template <class T> class DumpDataItemPrimitive final : public IDumpDataItem
         "A dump value holder exists only for bool, int, double, wide strings, addresses and DumpData.");
 
 public:
-    explicit DumpDataItemPrimitive(const T& value) : _value(value) {}
+    QDX_INLINE_API explicit DumpDataItemPrimitive(const T& value) : _value(value) {}
 
     void AppendValueStringTo(std::wstring& out, const std::wstring& indent) const override;
 

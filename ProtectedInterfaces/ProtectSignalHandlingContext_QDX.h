@@ -5,8 +5,9 @@
 
 #include <memory>
 
-/// Records the terminate handler and the SIGABRT handler (on Windows also the structured-exception
-/// translator, the pure-call handler and the invalid-parameter handler) and re-installs them when
+/// Records the terminate handler and the SIGABRT handler (on Windows also the pure-call handler and the
+/// invalid-parameter handler, which mingw-w64's msvcrt library keeps per module, and with Microsoft's
+/// runtime the structured-exception translator, which mingw-w64 lacks) and re-installs them when
 /// destroyed, so that hooks installed inside the scope do not outlive it. Construction changes nothing.
 /// Destroy it on the thread that created it: some of the hooks belong to the thread.
 class QDX_API ProtectSignalHandlingContext

@@ -38,10 +38,7 @@ public:
     virtual ~QDXServiceSetCollectionBase();
 
     /// Null when nothing is registered under T::ServiceSetName() or the set found is not a T.
-    template <class T> T* QueryServiceSet() const
-    {
-        return dynamic_cast<T*>(QueryServiceSetImpl(T::ServiceSetName()));
-    }
+    template <class T> T* QueryServiceSet() const;
 
     /// A name registered again is replaced; with contract checks on, the application is told.
     static void RegisterServiceSetCollectionGetFunction(std::string name,
@@ -65,3 +62,10 @@ private:
 
     std::map<std::string, IQDXServiceSet*> _serviceSets;
 };
+
+// Outside the class, so that the library's instantiations for its own service sets are not inline and a
+// DLL can export them.
+template <class T> T* QDXServiceSetCollectionBase::QueryServiceSet() const
+{
+    return dynamic_cast<T*>(QueryServiceSetImpl(T::ServiceSetName()));
+}

@@ -43,15 +43,21 @@ template <class Derived, class T, class Base = StrongStandardType<T>> class Stro
 public:
     /// The shared instance. On its creation the element function of the type's kind must be set.
     static const Derived& GetInstance();
-    static const std::string& GetName() { return GetInstance().StrongTypeBase::GetName(); }
+    QDX_INLINE_API static const std::string& GetName() { return GetInstance().StrongTypeBase::GetName(); }
 
     /// Reads only a value of this type's name (or a one-element vector of one): no undefined rule, no
     /// conversions.
-    static bool Get(const WeakValue& value, T& out) { return GetInstance().GetBase(value, out); }
+    QDX_INLINE_API static bool Get(const WeakValue& value, T& out)
+    {
+        return GetInstance().GetBase(value, out);
+    }
     /// The undefined rule, a direct read, then the conversion strategies.
-    static bool Extract(const WeakValue& value, T& out) { return GetInstance().ExtractBase(value, out); }
+    QDX_INLINE_API static bool Extract(const WeakValue& value, T& out)
+    {
+        return GetInstance().ExtractBase(value, out);
+    }
     /// A new owning weak value of the type's root name.
-    static std::shared_ptr<WeakValue> CreateWeakValue(const T& value)
+    QDX_INLINE_API static std::shared_ptr<WeakValue> CreateWeakValue(const T& value)
     {
         if constexpr (Detail::TravelsInline<T> && Detail::HasPlainWeakValues<Derived>::value)
         {
@@ -63,57 +69,57 @@ public:
             return GetInstance().CreateWeakValueBase(value);
         }
     }
-    static T* GetNullPointer() { return nullptr; }
-    static bool CanGetFromUndefined()
+    QDX_INLINE_API static T* GetNullPointer() { return nullptr; }
+    QDX_INLINE_API static bool CanGetFromUndefined()
     {
         T scratch{};
         return GetInstance().GetFromUndefinedBase(scratch);
     }
 
     /// Wrapped; the value that the script's undefined value yields.
-    static T GetFromUndefinedPrimitive()
+    QDX_INLINE_API static T GetFromUndefinedPrimitive()
     {
         return CallForScriptBinding([] { return FromUndefined(); });
     }
     /// Wrapped; the same as a new heap value that the caller owns.
-    static T* GetFromUndefinedNonPrimitive()
+    QDX_INLINE_API static T* GetFromUndefinedNonPrimitive()
     {
         return CallForScriptBinding([] { return new T(FromUndefined()); });
     }
     /// Wrapped.
-    static bool IsNullPrimitive(T value)
+    QDX_INLINE_API static bool IsNullPrimitive(T value)
     {
         return CallForScriptBinding([&] { return GetInstance().IsNull(value); });
     }
     /// Wrapped.
-    static bool IsNullNonPrimitive(const T& value)
+    QDX_INLINE_API static bool IsNullNonPrimitive(const T& value)
     {
         return CallForScriptBinding([&] { return GetInstance().IsNull(value); });
     }
     /// Wrapped; the dump text as a new heap string that the caller owns.
-    static std::wstring* DumpESPrimitive(T value)
+    QDX_INLINE_API static std::wstring* DumpESPrimitive(T value)
     {
         return CallForScriptBinding([&] { return DumpToHeap(value); });
     }
     /// Wrapped; the dump text as a new heap string that the caller owns.
-    static std::wstring* DumpESNonPrimitive(const T& value)
+    QDX_INLINE_API static std::wstring* DumpESNonPrimitive(const T& value)
     {
         return CallForScriptBinding([&] { return DumpToHeap(value); });
     }
     /// Wrapped; deletes a heap value, ignoring null.
-    static void DestructorFunction(T* value)
+    QDX_INLINE_API static void DestructorFunction(T* value)
     {
         CallForScriptBinding([&] { GetInstance().DestructObject(value); });
     }
 
     /// Wrapped; the element at the index, bounds-checked.
-    static T GetPrimitiveElementFromSTDVector(std::vector<T>* vector, int index)
+    QDX_INLINE_API static T GetPrimitiveElementFromSTDVector(std::vector<T>* vector, int index)
     {
         return CallForScriptBinding([&]() -> T
                                     { return ElementOf(vector, index, "GetPrimitiveElementFromSTDVector"); });
     }
     /// Wrapped; a new heap copy of the element at the index, bounds-checked; the caller owns it.
-    static T* GetNonPrimitiveElementFromSTDVector(std::vector<T>* vector, int index)
+    QDX_INLINE_API static T* GetNonPrimitiveElementFromSTDVector(std::vector<T>* vector, int index)
     {
         return CallForScriptBinding(
             [&]
@@ -152,7 +158,7 @@ protected:
     }
 
 private:
-    static T FromUndefined()
+    QDX_INLINE_API static T FromUndefined()
     {
         T value{};
         if (!GetInstance().GetFromUndefinedBase(value))
@@ -161,11 +167,12 @@ private:
         }
         return value;
     }
-    static std::wstring* DumpToHeap(const T& value)
+    QDX_INLINE_API static std::wstring* DumpToHeap(const T& value)
     {
         return new std::wstring(GetInstance().Dump(value, std::string()).GetDumpString());
     }
-    static decltype(auto) ElementOf(std::vector<T>* vector, int index, const char* functionName)
+    QDX_INLINE_API static decltype(auto) ElementOf(std::vector<T>* vector, int index,
+                                                   const char* functionName)
     {
         if (vector == nullptr)
         {
@@ -175,12 +182,12 @@ private:
         return vector->at(static_cast<std::size_t>(index));
     }
 
-    std::uint64_t SizeOfImpl() const override { return sizeof(T); }
-    bool IsBoundByESImpl() const override { return Derived::IsESPrimitiveType; }
-    bool IsESPrimitiveImpl() const override { return Derived::IsESPrimitiveType; }
+    QDX_INLINE_API std::uint64_t SizeOfImpl() const override { return sizeof(T); }
+    QDX_INLINE_API bool IsBoundByESImpl() const override { return Derived::IsESPrimitiveType; }
+    QDX_INLINE_API bool IsESPrimitiveImpl() const override { return Derived::IsESPrimitiveType; }
 
     // The records are filled on first request, so a pointer set earlier by other means is kept.
-    const InitializeFromUndefinedFunctionInterface*
+    QDX_INLINE_API const InitializeFromUndefinedFunctionInterface*
     GetInitializeFromUndefinedFunctionInterfaceImpl() const override
     {
         T scratch{};
@@ -196,7 +203,7 @@ private:
         }
         return &_initializeFromUndefinedFunctions;
     }
-    const IsNullFunctionInterface* GetIsNullFunctionInterfaceImpl() const override
+    QDX_INLINE_API const IsNullFunctionInterface* GetIsNullFunctionInterfaceImpl() const override
     {
         if (_isNullFunctions.GetIsNullFunctionPointer() == nullptr)
         {
@@ -205,7 +212,7 @@ private:
         }
         return &_isNullFunctions;
     }
-    const StrongTypeFunctionsInterface* GetStrongTypeFunctionsInterfaceImpl() const override
+    QDX_INLINE_API const StrongTypeFunctionsInterface* GetStrongTypeFunctionsInterfaceImpl() const override
     {
         if (_strongTypeFunctions.GetDumpFunctionPointer() == nullptr)
         {
@@ -267,43 +274,43 @@ public:
     static constexpr bool IsESPrimitiveType = false;
 
     /// Wrapped; a new empty Nullable<U> that the caller owns.
-    static void* CreateNullableObject()
+    QDX_INLINE_API static void* CreateNullableObject()
     {
         return CallForScriptBinding([]() -> void* { return new Nullable<U>(); });
     }
     /// Wrapped; deletes a Nullable<U>, ignoring null.
-    static void DestructNullableObject(void* object)
+    QDX_INLINE_API static void DestructNullableObject(void* object)
     {
         CallForScriptBinding([&] { delete static_cast<Nullable<U>*>(object); });
     }
     /// Wrapped.
-    static bool NullableHasValue(const Nullable<U>* object)
+    QDX_INLINE_API static bool NullableHasValue(const Nullable<U>* object)
     {
         return CallForScriptBinding([&] { return Checked(object, "NullableHasValue").HasValue(); });
     }
     /// Wrapped; fails for an empty object.
-    static U GetNullableValuePrimitive(const Nullable<U>* object)
+    QDX_INLINE_API static U GetNullableValuePrimitive(const Nullable<U>* object)
     {
         return CallForScriptBinding([&] { return ValueOf(object); });
     }
     /// Wrapped; the value as a new heap object that the caller owns; fails for an empty object.
-    static U* GetNullableValueNonPrimitive(const Nullable<U>* object)
+    QDX_INLINE_API static U* GetNullableValueNonPrimitive(const Nullable<U>* object)
     {
         return CallForScriptBinding([&] { return new U(ValueOf(object)); });
     }
     /// Wrapped; the object has a value afterwards.
-    static void SetNullableValueNonPrimitive(Nullable<U>* object, const U& value)
+    QDX_INLINE_API static void SetNullableValueNonPrimitive(Nullable<U>* object, const U& value)
     {
         CallForScriptBinding([&] { Checked(object, "SetNullableValueNonPrimitive") = value; });
     }
     /// Wrapped.
-    static void SetNullableValuePrimitive(Nullable<U>* object, U value)
+    QDX_INLINE_API static void SetNullableValuePrimitive(Nullable<U>* object, U value)
     {
         SetNullableValueNonPrimitive(object, value);
     }
 
 protected:
-    NullableTypeSingleton(const StrongType<U>& underlying, const std::wstring& description)
+    QDX_INLINE_API NullableTypeSingleton(const StrongType<U>& underlying, const std::wstring& description)
         : Singleton(underlying, description)
     {
     }
@@ -317,7 +324,7 @@ private:
         }
         return *object;
     }
-    static U ValueOf(const Nullable<U>* object)
+    QDX_INLINE_API static U ValueOf(const Nullable<U>* object)
     {
         U value{};
         if (!Checked(object, "GetNullableValuePrimitive").GetValue(value))
@@ -327,13 +334,13 @@ private:
         return value;
     }
 
-    bool GetFromUndefinedImpl(Nullable<U>& value) const override
+    QDX_INLINE_API bool GetFromUndefinedImpl(Nullable<U>& value) const override
     {
         value = Nullable<U>();
         return true;
     }
 
-    const NullableMethodsInterface* GetNullableMethodsInterfaceImpl() const override
+    QDX_INLINE_API const NullableMethodsInterface* GetNullableMethodsInterfaceImpl() const override
     {
         if (_nullableMethods.GetSetValueFunctionPointer() == nullptr)
         {

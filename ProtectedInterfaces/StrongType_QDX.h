@@ -56,22 +56,25 @@ public:
     /// Reads one element of a native vector into a new heap value that the caller owns.
     using NonPrimitiveElementFunction = T* (*)(std::vector<T>*, int);
 
-    explicit StrongType(const std::string& name) : StrongTypeBase(name) {}
+    QDX_INLINE_API explicit StrongType(const std::string& name) : StrongTypeBase(name) {}
 
     /// The undefined value, then a direct read, then the conversion strategies in order.
-    bool Extract(const WeakValue& value, T& out) const { return ExtractBase(value, out); }
-    bool IsNull(const T& value) const { return IsNullImpl(value); }
+    QDX_INLINE_API bool Extract(const WeakValue& value, T& out) const { return ExtractBase(value, out); }
+    QDX_INLINE_API bool IsNull(const T& value) const { return IsNullImpl(value); }
     /// Deletes a heap value; null is ignored.
-    void DestructObject(T* object) const { DestructObjectImpl(object); }
-    DumpResult Dump(const T& value, const std::string& name) const
+    QDX_INLINE_API void DestructObject(T* object) const { DestructObjectImpl(object); }
+    QDX_INLINE_API DumpResult Dump(const T& value, const std::string& name) const
     {
         return DumpResult(GetName(), name, GetDumpData(value));
     }
-    DumpData GetDumpData(const T& value) const { return GetDumpDataImpl(value); }
+    QDX_INLINE_API DumpData GetDumpData(const T& value) const { return GetDumpDataImpl(value); }
 
     /// Null until the concrete type sets them.
-    PrimitiveElementFunction GetGetPrimitiveElementFromSTDVectorFunction() const { return _primitiveElement; }
-    NonPrimitiveElementFunction GetGetNonPrimitiveElementFromSTDVectorFunction() const
+    QDX_INLINE_API PrimitiveElementFunction GetGetPrimitiveElementFromSTDVectorFunction() const
+    {
+        return _primitiveElement;
+    }
+    QDX_INLINE_API NonPrimitiveElementFunction GetGetNonPrimitiveElementFromSTDVectorFunction() const
     {
         return _nonPrimitiveElement;
     }
@@ -81,40 +84,43 @@ public:
     void AddConversionStrategy(std::unique_ptr<const ConversionStrategy<T>> strategy) const;
 
 protected:
-    void SetGetPrimitiveElementFromSTDVectorFunction(PrimitiveElementFunction function)
+    QDX_INLINE_API void SetGetPrimitiveElementFromSTDVectorFunction(PrimitiveElementFunction function)
     {
         _primitiveElement = function;
     }
-    void SetGetNonPrimitiveElementFromSTDVectorFunction(NonPrimitiveElementFunction function)
+    QDX_INLINE_API void SetGetNonPrimitiveElementFromSTDVectorFunction(NonPrimitiveElementFunction function)
     {
         _nonPrimitiveElement = function;
     }
 
     bool ExtractBase(const WeakValue& value, T& out) const;
-    bool GetBase(const WeakValue& value, T& out) const { return GetImpl(value, out); }
-    bool GetFromUndefinedBase(T& out) const { return GetFromUndefinedImpl(out); }
+    QDX_INLINE_API bool GetBase(const WeakValue& value, T& out) const { return GetImpl(value, out); }
+    QDX_INLINE_API bool GetFromUndefinedBase(T& out) const { return GetFromUndefinedImpl(out); }
     /// Reads a value of this type's name (or a one-element vector of one); false for a null pointer.
     bool GetImplBaseAlgorithm(const WeakValue& value, T& out) const;
-    std::shared_ptr<WeakValue> CreateWeakValueBase(const T& value) const
+    QDX_INLINE_API std::shared_ptr<WeakValue> CreateWeakValueBase(const T& value) const
     {
         return CreateWeakValueImpl(value);
     }
 
     /// A new owning weak value of the root name holding a heap copy.
     virtual std::shared_ptr<WeakValue> CreateWeakValueImpl(const T& value) const;
-    virtual bool GetImpl(const WeakValue& value, T& out) const { return GetImplBaseAlgorithm(value, out); }
+    QDX_INLINE_API virtual bool GetImpl(const WeakValue& value, T& out) const
+    {
+        return GetImplBaseAlgorithm(value, out);
+    }
 
 private:
     /// False when the type cannot be made from the script's undefined value.
     virtual bool GetFromUndefinedImpl(T& out) const = 0;
 
 protected:
-    virtual bool IsNullImpl(const T& /*value*/) const { return false; }
+    QDX_INLINE_API virtual bool IsNullImpl(const T& /*value*/) const { return false; }
 
 private:
     /// The nested entries of a value's dump; none by default.
-    virtual DumpData GetDumpDataImpl(const T& /*value*/) const { return DumpData(); }
-    virtual void DestructObjectImpl(T* object) const { delete object; }
+    QDX_INLINE_API virtual DumpData GetDumpDataImpl(const T& /*value*/) const { return DumpData(); }
+    QDX_INLINE_API virtual void DestructObjectImpl(T* object) const { delete object; }
 
     void DeleteImpl(void*& data) const override;
     void* DuplicateImpl(void* data) const override;
@@ -123,7 +129,8 @@ private:
     RunMethodImpl(void* data, const std::string& methodName,
                   const std::vector<std::shared_ptr<WeakValue>>& arguments) const override;
 
-    const std::vector<std::unique_ptr<const ConversionStrategy<T>>>& GetConversionStrategies() const
+    QDX_INLINE_API const std::vector<std::unique_ptr<const ConversionStrategy<T>>>&
+    GetConversionStrategies() const
     {
         return _conversionStrategies;
     }
@@ -141,66 +148,72 @@ private:
 template <class T> class StrongStandardType : public StrongType<T>
 {
 public:
-    StrongStandardType(const std::string& name, const std::wstring& description)
+    QDX_INLINE_API StrongStandardType(const std::string& name, const std::wstring& description)
         : StrongType<T>(name), _description(description)
     {
     }
 
-    void Register(const StrongTypeMethod& method) { _members.Register(method); }
-    void Register(const StrongTypePropertyBase& property) { _members.Register(property); }
+    QDX_INLINE_API void Register(const StrongTypeMethod& method) { _members.Register(method); }
+    QDX_INLINE_API void Register(const StrongTypePropertyBase& property) { _members.Register(property); }
     /// Owns the member once registered; when this throws the caller keeps it.
-    void Register(StrongNonPrimitiveTypeMethod* method)
+    QDX_INLINE_API void Register(StrongNonPrimitiveTypeMethod* method)
     {
         _members.Register(method, *this, Detail::IsStdVector<T>::value);
     }
-    void Register(StrongNonPrimitiveTypePropertyBase* property)
+    QDX_INLINE_API void Register(StrongNonPrimitiveTypePropertyBase* property)
     {
         _members.Register(property, *this, Detail::IsStdVector<T>::value);
     }
 
-    const StrongTypePropertyManager& GetPropertyManager() const { return _members.GetPropertyManager(); }
+    QDX_INLINE_API const StrongTypePropertyManager& GetPropertyManager() const
+    {
+        return _members.GetPropertyManager();
+    }
 
 private:
-    const StrongTypeNonPrimitivePropertyManager& GetNonPrimitivePropertyManager() const
+    QDX_INLINE_API const StrongTypeNonPrimitivePropertyManager& GetNonPrimitivePropertyManager() const
     {
         return _members.GetNonPrimitivePropertyManager();
     }
-    const StrongTypeNonPrimitiveMethodManager& GetNonPrimitiveMethodManager() const
+    QDX_INLINE_API const StrongTypeNonPrimitiveMethodManager& GetNonPrimitiveMethodManager() const
     {
         return _members.GetNonPrimitiveMethodManager();
     }
 
-    std::wstring GetDescriptionImpl() const override { return _description; }
-    const StrongTypePropertyManager* GetPropertyManagerPointerImpl() const override
+    QDX_INLINE_API std::wstring GetDescriptionImpl() const override { return _description; }
+    QDX_INLINE_API const StrongTypePropertyManager* GetPropertyManagerPointerImpl() const override
     {
         return &_members.GetPropertyManager();
     }
-    const StrongTypeNonPrimitivePropertyManager* GetNonPrimitivePropertyManagerPointerImpl() const override
+    QDX_INLINE_API const StrongTypeNonPrimitivePropertyManager*
+    GetNonPrimitivePropertyManagerPointerImpl() const override
     {
         return &GetNonPrimitivePropertyManager();
     }
-    const StrongTypeNonPrimitiveMethodManager*
+    QDX_INLINE_API const StrongTypeNonPrimitiveMethodManager*
     GetStrongTypeNonPrimitiveMethodManagerPointerImpl() const override
     {
         return &GetNonPrimitiveMethodManager();
     }
-    const StrongTypeMethodManager& GetMethodManagerImpl() const override
+    QDX_INLINE_API const StrongTypeMethodManager& GetMethodManagerImpl() const override
     {
         return _members.GetMethodManager();
     }
-    void RegisterPropertiesWithImpl(const IPropertyRegisterHelper& helper,
-                                    const std::shared_ptr<const WeakValue>& /*value*/) const override
+    QDX_INLINE_API void
+    RegisterPropertiesWithImpl(const IPropertyRegisterHelper& helper,
+                               const std::shared_ptr<const WeakValue>& /*value*/) const override
     {
         _members.RegisterPropertiesWith(helper);
     }
-    void GetPropertyNamesAndDescriptionImpl(const std::shared_ptr<const WeakValue>& /*value*/,
-                                            std::vector<std::string>& names,
-                                            std::vector<std::wstring>& descriptions) const override
+    QDX_INLINE_API void
+    GetPropertyNamesAndDescriptionImpl(const std::shared_ptr<const WeakValue>& /*value*/,
+                                       std::vector<std::string>& names,
+                                       std::vector<std::wstring>& descriptions) const override
     {
         _members.GetPropertyNamesAndDescription(names, descriptions);
     }
-    StrongTypePropertyBase GetStrongTypePropertyImpl(const std::string& propertyName,
-                                                     const void* /*data*/) const override
+    QDX_INLINE_API StrongTypePropertyBase GetStrongTypePropertyImpl(const std::string& propertyName,
+                                                                    const void* /*data*/) const override
     {
         return _members.GetPropertyManager().Get(propertyName);
     }
@@ -215,21 +228,21 @@ template <class T> class StrongNullableType : public StrongStandardType<Nullable
 {
 public:
     /// Named "Nullable" + the underlying type's name; the underlying type must outlive this one.
-    StrongNullableType(const StrongType<T>& underlying, const std::wstring& description)
+    QDX_INLINE_API StrongNullableType(const StrongType<T>& underlying, const std::wstring& description)
         : StrongStandardType<Nullable<T>>(WeakValue::GetNullableName() + underlying.GetName(), description),
           _underlying(underlying)
     {
     }
 
 protected:
-    std::shared_ptr<WeakValue> CreateWeakValueImpl(const Nullable<T>& value) const override
+    QDX_INLINE_API std::shared_ptr<WeakValue> CreateWeakValueImpl(const Nullable<T>& value) const override
     {
         T present{};
         return value.GetValue(present) ? _underlying.CreateWeakValueBase(present)
                                        : WeakValue::CreateNullWeakValue();
     }
     /// Reads through the underlying type, with its undefined rule and its strategies.
-    bool GetImpl(const WeakValue& value, Nullable<T>& out) const override
+    QDX_INLINE_API bool GetImpl(const WeakValue& value, Nullable<T>& out) const override
     {
         T present{};
         if (!_underlying.Extract(value, present))
@@ -239,12 +252,12 @@ protected:
         out = present;
         return true;
     }
-    bool IsNullImpl(const Nullable<T>& value) const override { return !value.HasValue(); }
+    QDX_INLINE_API bool IsNullImpl(const Nullable<T>& value) const override { return !value.HasValue(); }
 
-    const StrongType<T>& GetUnderlyingType() const { return _underlying; }
+    QDX_INLINE_API const StrongType<T>& GetUnderlyingType() const { return _underlying; }
 
 private:
-    std::string GetDocNameImpl(bool nested) const override
+    QDX_INLINE_API std::string GetDocNameImpl(bool nested) const override
     {
         std::string name = _underlying.GetDocName(true) + " or null";
         this->AddNameNesting(name, nested);

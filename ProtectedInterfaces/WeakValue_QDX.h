@@ -39,13 +39,13 @@ public:
     static constexpr std::size_t InlineCapacity = 16;
     /// Inline, so that a copy of a size known where it is made costs a store instead of a call.
     WeakValue(const InlineCopy& copy, const std::string& typeName)
-        : _data(_inline), _typeName(typeName), _ownsData(true), _inline(), _heapCopy(copy.heapCopy)
+        : _data(_inlineBytes), _typeName(typeName), _ownsData(true), _inlineBytes(), _heapCopy(copy.heapCopy)
     {
         if (copy.size > InlineCapacity || copy.heapCopy == nullptr)
         {
             ThrowUnfitInlineCopy();
         }
-        std::memcpy(_inline, copy.value, copy.size);
+        std::memcpy(_inlineBytes, copy.value, copy.size);
     }
 
     /// An owned heap value of the type registered under typeName, which is type: while no strong type is
@@ -77,7 +77,7 @@ public:
 
 private:
     [[noreturn]] static void ThrowUnfitInlineCopy();
-    bool IsInline() const { return _data == static_cast<const void*>(_inline); }
+    bool IsInline() const { return _data == static_cast<const void*>(_inlineBytes); }
 
     // An owned heap value keeps the type that made it in the otherwise unused inline buffer.
     struct KnownType
@@ -90,7 +90,7 @@ private:
     void* _data;
     std::string _typeName;
     bool _ownsData;
-    alignas(8) unsigned char _inline[InlineCapacity];
+    alignas(8) unsigned char _inlineBytes[InlineCapacity];
     void* (*_heapCopy)(const void* value);
 
     static const std::string _vectorName;

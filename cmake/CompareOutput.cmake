@@ -1,10 +1,14 @@
 # CompareOutput.cmake - Runs PROGRAM and fails unless its exit status and its whole outputs are the ones
-# expected. Run as: cmake -DPROGRAM=... [-DARGUMENTS=a|b|c] [-DWORKING_DIRECTORY=dir] [-DEXPECTED_STATUS=n]
-#   [-DEXPECTED_STDOUT=file] [-DEXPECTED_STDERR=file] [-DOUTPUT_FILE=file -DEXPECTED_OUTPUT_FILE=file]
-#   -P CompareOutput.cmake
-# The status is 0 unless given; an output without an expected file is not compared. OUTPUT_FILE is a file
-# the program writes, removed before the run.
+# expected. Run as: cmake -DPROGRAM=... [-DLAUNCHER=a|b] [-DARGUMENTS=a|b|c] [-DWORKING_DIRECTORY=dir]
+#   [-DEXPECTED_STATUS=n] [-DEXPECTED_STDOUT=file|EMPTY] [-DEXPECTED_STDERR=file|EMPTY]
+#   [-DOUTPUT_FILE=file -DEXPECTED_OUTPUT_FILE=file] -P CompareOutput.cmake
+# The status is 0 unless given; an output without an expected file is not compared, and EMPTY expects
+# nothing. OUTPUT_FILE is a file the program writes, removed before the run. LAUNCHER runs the program (an
+# emulator of a cross build). CMake reads the outputs and the files with CR LF as LF, so lines ended as on
+# Windows compare equal to the expected ones.
+cmake_policy(VERSION 3.25)
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
+string(REPLACE "|" ";" launcher "${LAUNCHER}")
 if(DEFINED OUTPUT_FILE)
     file(REMOVE_RECURSE ${OUTPUT_FILE})
 endif()
@@ -14,21 +18,49 @@ endif()
 if(NOT DEFINED WORKING_DIRECTORY)
     set(WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()
-execute_process(COMMAND ${PROGRAM} ${arguments} WORKING_DIRECTORY ${WORKING_DIRECTORY}
+execute_process(COMMAND ${launcher} ${PROGRAM} ${arguments} WORKING_DIRECTORY ${WORKING_DIRECTORY}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL EXPECTED_STATUS)
     message(FATAL_ERROR "${PROGRAM} ${ARGUMENTS} exited with ${status}, expected ${EXPECTED_STATUS}.\n"
         "standard output:\n${out}\nstandard error:\n${err}")
 endif()
+# The first line where two texts part, with both versions of it.
+function(first_difference expected actual result)
+    set(number 1)
+    while(TRUE)
+        string(FIND "${expected}" "\n" expectedEnd)
+        string(FIND "${actual}" "\n" actualEnd)
+        string(SUBSTRING "${expected}" 0 ${expectedEnd} expectedLine)
+        string(SUBSTRING "${actual}" 0 ${actualEnd} actualLine)
+        if(NOT expectedLine STREQUAL actualLine)
+            break()
+        endif()
+        if(expectedEnd EQUAL -1 OR actualEnd EQUAL -1)
+            set(${result} "the end of line ${number}" PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR expectedEnd "${expectedEnd} + 1")
+        math(EXPR actualEnd "${actualEnd} + 1")
+        string(SUBSTRING "${expected}" ${expectedEnd} -1 expected)
+        string(SUBSTRING "${actual}" ${actualEnd} -1 actual)
+        math(EXPR number "${number} + 1")
+    endwhile()
+    set(${result} "line ${number}:\n  expected: ${expectedLine}\n  actual:   ${actualLine}" PARENT_SCOPE)
+endfunction()
 function(compare what actual expectedFile)
-    file(READ ${expectedFile} expected)
-    if(NOT actual STREQUAL expected)
+    if(expectedFile STREQUAL "EMPTY")
+        set(expected "")
+        set(name "empty.txt")
+    else()
+        file(READ ${expectedFile} expected)
         get_filename_component(name ${expectedFile} NAME)
+    endif()
+    if(NOT actual STREQUAL expected)
         set(actualFile ${CMAKE_CURRENT_BINARY_DIR}/actual-${name})
         file(WRITE ${actualFile} "${actual}")
-        execute_process(COMMAND diff -u ${expectedFile} ${actualFile})
-        message(FATAL_ERROR "The ${what} of ${PROGRAM} ${ARGUMENTS} differs from ${expectedFile}; it was "
-            "written to ${actualFile}.")
+        first_difference("${expected}" "${actual}" difference)
+        message(FATAL_ERROR "The ${what} of ${PROGRAM} ${ARGUMENTS} differs from ${expectedFile} at "
+            "${difference}\nIt was written to ${actualFile}.")
     endif()
 endfunction()
 if(DEFINED EXPECTED_STDOUT)

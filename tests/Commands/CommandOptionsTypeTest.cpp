@@ -3,6 +3,7 @@
 
 #include "BoxCommand.h"
 #include "CommandsTestSupport.h"
+#include "RecordedFunction.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ using QDXCommandsNamespace::StrongTypeBase;
 using QDXCommandsNamespace::StrongTypePropertyBase;
 using QDXTesting::BoxCommand;
 using QDXTesting::MessageOf;
+using QDXTesting::Recorded;
 
 using Holder = std::shared_ptr<CommandBase>;
 
@@ -75,16 +77,20 @@ TEST(CommandOptionsType, RecordsHoldTheFunctionsForValuesByPointer)
     const CommandOptionsType& type = CommandOptionsType::GetInstance();
     const IsNullFunctionInterface* isNull = type.GetIsNullFunctionInterface();
     ASSERT_NE(isNull, nullptr);
-    EXPECT_EQ(isNull->GetIsNullFunctionPointer(),
-              reinterpret_cast<QDXFunctionPointer>(&CommandOptionsType::IsNullNonPrimitive));
+    const Holder holder = std::make_shared<BoxCommand>();
+    EXPECT_FALSE(Recorded<bool (*)(const Holder&)>(isNull->GetIsNullFunctionPointer())(holder));
     const StrongTypeFunctionsInterface* functions = type.GetStrongTypeFunctionsInterface();
     ASSERT_NE(functions, nullptr);
-    EXPECT_EQ(functions->GetDumpFunctionPointer(),
-              reinterpret_cast<QDXFunctionPointer>(&CommandOptionsType::DumpESNonPrimitive));
-    EXPECT_EQ(functions->GetDestructorFunctionPointer(),
-              reinterpret_cast<QDXDestroyFunctionPointer>(&CommandOptionsType::DestructorFunction));
-    EXPECT_EQ(type.GetGetNonPrimitiveElementFromSTDVectorFunction(),
-              &CommandOptionsType::GetNonPrimitiveElementFromSTDVector);
+    const std::unique_ptr<std::wstring> dump(
+        Recorded<std::wstring* (*)(const Holder&)>(functions->GetDumpFunctionPointer())(holder));
+    EXPECT_EQ(*dump, L"CommandOptions:\n");
+    ASSERT_NE(functions->GetDestructorFunctionPointer(), nullptr);
+    Recorded<void (*)(Holder*)>(functions->GetDestructorFunctionPointer())(new Holder(holder));
+    EXPECT_EQ(holder.use_count(), 1) << "the heap holder was deleted";
+    std::vector<Holder> holders{Holder(), holder};
+    const auto element = type.GetGetNonPrimitiveElementFromSTDVectorFunction();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(*std::unique_ptr<Holder>(element(&holders, 1)), holder);
     EXPECT_EQ(type.GetNullableMethodsInterface(), nullptr);
     EXPECT_EQ(type.GetVectorMethodsInterface(), nullptr);
 }

@@ -62,4 +62,27 @@ TEST(StringConversion, Utf8LocaleConvertsMultibyteCharacters)
                                                         "ab");
 }
 
+// Windows runtimes have no UTF-8 locale before the UCRT, but take their double-byte code pages; glibc
+// installs Shift JIS rarely. Either machine runs this test with the first locale it accepts.
+TEST(StringConversion, DoubleByteLocaleConvertsMultibyteCharacters)
+{
+    for (const char* name : {"Japanese_Japan.932", "ja_JP.SJIS", "ja_JP.sjis"})
+    {
+        LocaleScope shiftJis(name);
+        if (!shiftJis.Active())
+        {
+            continue;
+        }
+        // 82 A0 is U+3042, HIRAGANA LETTER A.
+        EXPECT_EQ(ConvertFromCharToWString("a\x82\xA0z"), L"a\u3042z") << name;
+        EXPECT_EQ(ConvertFromCharToWString("bad\x82"), L"") << name;
+        EXPECT_EQ(ConvertFromWStringToString(L"\u3042"), "") << name;
+        EXPECT_EQ(ConvertFromWStringToString(L"\u3042ab"), "\x82\xA0"
+                                                           "a")
+            << name;
+        return;
+    }
+    GTEST_SKIP() << "no Shift JIS locale on this machine";
+}
+
 } // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+
+#if defined(_MSC_VER) || defined(_UCRT)
+#include <stdlib.h> // NOLINT(modernize-deprecated-headers): the runtime's handler hooks are declared here only
+#endif
 
 namespace
 {
@@ -147,6 +152,59 @@ TEST_F(ProtectSignalHandlingContextTest, CopiesRestoreTheSnapshotOfTheirOriginal
     original.reset();
     ExpectInForce(TerminateA, AbortA, "after the original");
 }
+
+// mingw-w64's msvcrt library emulates these two hooks in every module that links it, so a program's own
+// hooks are out of the DLL's reach there; Microsoft's runtimes and the UCRT keep one per process.
+#if defined(_MSC_VER) || defined(_UCRT)
+void PureCallA()
+{
+    lastHook = 8;
+}
+void PureCallB()
+{
+    lastHook = 9;
+}
+void InvalidParameterA(const wchar_t*, const wchar_t*, const wchar_t*, unsigned int, std::uintptr_t)
+{
+    lastHook = 10;
+}
+void InvalidParameterB(const wchar_t*, const wchar_t*, const wchar_t*, unsigned int, std::uintptr_t)
+{
+    lastHook = 11;
+}
+
+// The runtime offers no getters for these two everywhere, so they are swapped out and straight back.
+_purecall_handler PureCallInForce()
+{
+    const _purecall_handler current = _set_purecall_handler(nullptr);
+    _set_purecall_handler(current);
+    return current;
+}
+_invalid_parameter_handler InvalidParameterInForce()
+{
+    const _invalid_parameter_handler current = _set_invalid_parameter_handler(nullptr);
+    _set_invalid_parameter_handler(current);
+    return current;
+}
+
+TEST_F(ProtectSignalHandlingContextTest, RuntimeHandlersOfWindowsDoNotOutliveTheScope)
+{
+    const _purecall_handler pureCallBefore = _set_purecall_handler(PureCallA);
+    const _invalid_parameter_handler invalidParameterBefore =
+        _set_invalid_parameter_handler(InvalidParameterA);
+    {
+        ProtectSignalHandlingContext context;
+        EXPECT_EQ(PureCallInForce(), PureCallA) << "after construction";
+        EXPECT_EQ(InvalidParameterInForce(), InvalidParameterA) << "after construction";
+        _set_purecall_handler(PureCallB);
+        _set_invalid_parameter_handler(InvalidParameterB);
+    }
+    EXPECT_EQ(PureCallInForce(), PureCallA) << "after the scope";
+    EXPECT_EQ(InvalidParameterInForce(), InvalidParameterA) << "after the scope";
+    _set_purecall_handler(pureCallBefore);
+    _set_invalid_parameter_handler(invalidParameterBefore);
+}
+#endif
 
 #if !defined(_WIN32)
 void AbortWithInformation(int, siginfo_t*, void*)

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "NullableTypes_QDX.h"
+#include "RecordedFunction.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace
 {
 
 using namespace QDXCommandsNamespace;
+using QDXTesting::Recorded;
 using TypedValuesTest::MessageOf;
 
 template <class T> Nullable<T> Holding(const T& value)
@@ -198,42 +200,55 @@ TEST(NullableTypes, DumpShowsOnlyTheTypeName)
 
 TEST(NullableTypes, StandardRecordsHoldTheNonPrimitiveVariants)
 {
+    using Value = Nullable<bool>;
     const StrongTypeBase& type = NullableBoolType::GetInstance();
-    const auto erased = [](auto function) { return reinterpret_cast<QDXFunctionPointer>(function); };
-    EXPECT_EQ(type.GetInitializeFromUndefinedFunctionInterface()->GetGetFromUndefinedFunctionPointer(),
-              erased(&NullableBoolType::GetFromUndefinedNonPrimitive));
-    EXPECT_EQ(type.GetIsNullFunctionInterface()->GetIsNullFunctionPointer(),
-              erased(&NullableBoolType::IsNullNonPrimitive));
-    EXPECT_EQ(type.GetStrongTypeFunctionsInterface()->GetDumpFunctionPointer(),
-              erased(&NullableBoolType::DumpESNonPrimitive));
-    EXPECT_EQ(type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer(),
-              reinterpret_cast<QDXDestroyFunctionPointer>(&NullableBoolType::DestructorFunction));
-    EXPECT_EQ(NullableBoolType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction(),
-              &NullableBoolType::GetNonPrimitiveElementFromSTDVector);
+    const std::unique_ptr<Value> fromUndefined(Recorded<Value* (*)()>(
+        type.GetInitializeFromUndefinedFunctionInterface()->GetGetFromUndefinedFunctionPointer())());
+    EXPECT_FALSE(fromUndefined->HasValue());
+    const auto isNull =
+        Recorded<bool (*)(const Value&)>(type.GetIsNullFunctionInterface()->GetIsNullFunctionPointer());
+    EXPECT_TRUE(isNull(Value()));
+    EXPECT_FALSE(isNull(Holding(false)));
+    const std::unique_ptr<std::wstring> dump(Recorded<std::wstring* (*)(const Value&)>(
+        type.GetStrongTypeFunctionsInterface()->GetDumpFunctionPointer())(Holding(true)));
+    EXPECT_EQ(*dump, L"Nullablebool:\n");
+    ASSERT_NE(type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer(), nullptr);
+    Recorded<void (*)(Value*)>(type.GetStrongTypeFunctionsInterface()->GetDestructorFunctionPointer())(
+        new Value(Holding(true)));
+    std::vector<Value> values{Value(), Holding(true)};
+    const auto element = NullableBoolType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(ValueOf(*std::unique_ptr<Value>(element(&values, 1))), true);
 }
 
 TEST(NullableTypes, NullableRecordFollowsTheUnderlyingKind)
 {
-    const auto erased = [](auto function) { return reinterpret_cast<QDXFunctionPointer>(function); };
-
     const NullableMethodsInterface* ints = NullableIntType::GetInstance().GetNullableMethodsInterface();
     ASSERT_NE(ints, nullptr);
     EXPECT_EQ(NullableIntType::GetInstance().GetNullableMethodsInterface(), ints) << "the record is kept";
-    EXPECT_EQ(ints->GetSetValueFunctionPointer(), erased(&NullableIntType::SetNullableValuePrimitive));
-    EXPECT_EQ(ints->GetGetValueFunctionPointer(), erased(&NullableIntType::GetNullableValuePrimitive));
-    EXPECT_EQ(ints->GetHasValueFunctionPointer(), erased(&NullableIntType::NullableHasValue));
-    EXPECT_EQ(ints->GetCreateNullableObjectFunctionPointer(), erased(&NullableIntType::CreateNullableObject));
-    EXPECT_EQ(ints->GetDestructNullableObjectFunctionPointer(), &NullableIntType::DestructNullableObject);
+    void* number = Recorded<void* (*)()>(ints->GetCreateNullableObjectFunctionPointer())();
+    const auto* nullable = static_cast<const Nullable<int>*>(number);
+    const auto hasValue = Recorded<bool (*)(const Nullable<int>*)>(ints->GetHasValueFunctionPointer());
+    EXPECT_FALSE(hasValue(nullable));
+    Recorded<void (*)(Nullable<int>*, int)>(ints->GetSetValueFunctionPointer())(
+        static_cast<Nullable<int>*>(number), 4);
+    EXPECT_TRUE(hasValue(nullable));
+    EXPECT_EQ(Recorded<int (*)(const Nullable<int>*)>(ints->GetGetValueFunctionPointer())(nullable), 4);
+    ints->GetDestructNullableObjectFunctionPointer()(number);
     EXPECT_TRUE(ints->GetNullableElementIsESPrimitive());
     EXPECT_EQ(ints->GetUnderlyingTypeName(), "int");
 
     const NullableMethodsInterface* texts = NullableWStringType::GetInstance().GetNullableMethodsInterface();
     ASSERT_NE(texts, nullptr);
-    EXPECT_EQ(texts->GetSetValueFunctionPointer(),
-              erased(&NullableWStringType::SetNullableValueNonPrimitive));
-    EXPECT_EQ(texts->GetGetValueFunctionPointer(),
-              erased(&NullableWStringType::GetNullableValueNonPrimitive));
-    EXPECT_EQ(texts->GetHasValueFunctionPointer(), erased(&NullableWStringType::NullableHasValue));
+    Nullable<std::wstring> text;
+    EXPECT_FALSE(
+        Recorded<bool (*)(const Nullable<std::wstring>*)>(texts->GetHasValueFunctionPointer())(&text));
+    Recorded<void (*)(Nullable<std::wstring>*, const std::wstring&)>(texts->GetSetValueFunctionPointer())(
+        &text, L"words");
+    EXPECT_EQ(ValueOf(text), L"words");
+    const std::unique_ptr<std::wstring> read(Recorded<std::wstring* (*)(const Nullable<std::wstring>*)>(
+        texts->GetGetValueFunctionPointer())(&text));
+    EXPECT_EQ(*read, L"words");
     EXPECT_FALSE(texts->GetNullableElementIsESPrimitive());
     EXPECT_EQ(texts->GetUnderlyingTypeName(), "WString");
 }

@@ -1,4 +1,5 @@
 // StandardTypesTest.cpp - The five standard strong types and the singleton pattern they share.
+#include "RecordedFunction.h"
 #include "TestSupport.h"
 
 #include "StandardTypes_QDX.h"
@@ -18,6 +19,7 @@ namespace
 {
 
 using namespace QDXCommandsNamespace;
+using QDXTesting::Recorded;
 using TypedValuesTest::MessageOf;
 
 // What every standard type must state about itself.
@@ -77,25 +79,31 @@ template <class Type> void ExpectRecordsOfKind(bool primitive)
     ASSERT_NE(functions, nullptr) << name;
     EXPECT_EQ(type.GetStrongTypeFunctionsInterface(), functions) << "the record is kept, for " << name;
 
-    const auto erased = [](auto function) { return reinterpret_cast<QDXFunctionPointer>(function); };
+    using T = typename Type::ValueType;
+    const T sample{};
     if (primitive)
     {
-        EXPECT_EQ(undefined->GetGetFromUndefinedFunctionPointer(), erased(&Type::GetFromUndefinedPrimitive))
+        EXPECT_EQ(Recorded<T (*)()>(undefined->GetGetFromUndefinedFunctionPointer())(),
+                  Type::GetFromUndefinedPrimitive())
             << name;
-        EXPECT_EQ(isNull->GetIsNullFunctionPointer(), erased(&Type::IsNullPrimitive)) << name;
-        EXPECT_EQ(functions->GetDumpFunctionPointer(), erased(&Type::DumpESPrimitive)) << name;
+        EXPECT_FALSE(Recorded<bool (*)(T)>(isNull->GetIsNullFunctionPointer())(sample)) << name;
+        const std::unique_ptr<std::wstring> dump(
+            Recorded<std::wstring* (*)(T)>(functions->GetDumpFunctionPointer())(sample));
+        EXPECT_EQ(*dump, *std::unique_ptr<std::wstring>(Type::DumpESPrimitive(sample))) << name;
         EXPECT_EQ(functions->GetDestructorFunctionPointer(), nullptr) << name;
     }
     else
     {
-        EXPECT_EQ(undefined->GetGetFromUndefinedFunctionPointer(),
-                  erased(&Type::GetFromUndefinedNonPrimitive))
-            << name;
-        EXPECT_EQ(isNull->GetIsNullFunctionPointer(), erased(&Type::IsNullNonPrimitive)) << name;
-        EXPECT_EQ(functions->GetDumpFunctionPointer(), erased(&Type::DumpESNonPrimitive)) << name;
-        EXPECT_EQ(functions->GetDestructorFunctionPointer(),
-                  reinterpret_cast<QDXDestroyFunctionPointer>(&Type::DestructorFunction))
-            << name;
+        const std::unique_ptr<T> fromUndefined(
+            Recorded<T* (*)()>(undefined->GetGetFromUndefinedFunctionPointer())());
+        EXPECT_EQ(*fromUndefined, *std::unique_ptr<T>(Type::GetFromUndefinedNonPrimitive())) << name;
+        EXPECT_FALSE(Recorded<bool (*)(const T&)>(isNull->GetIsNullFunctionPointer())(sample)) << name;
+        const std::unique_ptr<std::wstring> dump(
+            Recorded<std::wstring* (*)(const T&)>(functions->GetDumpFunctionPointer())(sample));
+        EXPECT_EQ(*dump, *std::unique_ptr<std::wstring>(Type::DumpESNonPrimitive(sample))) << name;
+        ASSERT_NE(functions->GetDestructorFunctionPointer(), nullptr) << name;
+        // A leak or a wrong delete shows under ASan.
+        Recorded<void (*)(T*)>(functions->GetDestructorFunctionPointer())(new T(sample));
     }
 }
 
@@ -110,11 +118,15 @@ TEST(StandardTypes, RecordsHoldTheVariantOfTheirKind)
 
 TEST(StandardTypes, ElementFunctionsOfTheirKind)
 {
-    EXPECT_EQ(IntType::GetInstance().GetGetPrimitiveElementFromSTDVectorFunction(),
-              &IntType::GetPrimitiveElementFromSTDVector);
+    std::vector<int> numbers{5, 7};
+    const auto intElement = IntType::GetInstance().GetGetPrimitiveElementFromSTDVectorFunction();
+    ASSERT_NE(intElement, nullptr);
+    EXPECT_EQ(intElement(&numbers, 1), 7);
     EXPECT_EQ(IntType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction(), nullptr);
-    EXPECT_EQ(WStringType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction(),
-              &WStringType::GetNonPrimitiveElementFromSTDVector);
+    std::vector<std::wstring> texts{L"a", L"b"};
+    const auto textElement = WStringType::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction();
+    ASSERT_NE(textElement, nullptr);
+    EXPECT_EQ(*std::unique_ptr<std::wstring>(textElement(&texts, 1)), L"b");
     EXPECT_EQ(WStringType::GetInstance().GetGetPrimitiveElementFromSTDVectorFunction(), nullptr);
 }
 

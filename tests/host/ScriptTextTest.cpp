@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 using namespace QDXHost;
 
 TEST(ScriptText, ScriptStringsJoinAndSplitSurrogatePairs)
@@ -38,7 +40,12 @@ TEST(ScriptText, MalformedInputBecomesReplacementCharacters)
 
 TEST(ScriptText, CharactersWithoutEncodingBecomeReplacementCharacters)
 {
-    const std::wstring wide{L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xDC00)};
+    const std::wstring wide{L'a', static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0xDC00)};
     EXPECT_EQ(Utf8FromWide(wide), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+#if WCHAR_MAX > 0xFFFF
+    // Only a 32-bit wchar_t holds a unit beyond U+10FFFF.
+    const std::wstring beyond{L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xDC00)};
+    EXPECT_EQ(Utf8FromWide(beyond), "a\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(ScriptFromWide(std::wstring(1, static_cast<wchar_t>(0x110000))), "\xEF\xBF\xBD");
+#endif
 }

@@ -22,6 +22,15 @@
 using QDXCommandsNamespace::Detail::PropertyRegistration;
 
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
+#if defined(_WIN32)
+// A DLL exports a constant of its class only when it is defined here too, as hosts that bind it to a
+// reference need.
+constexpr PropertyBase::InOutType CommandBase::In;
+constexpr PropertyBase::InOutType CommandBase::Out;
+constexpr PropertyBase::InOutType CommandBase::InOut;
+constexpr PropertyBase::ArgRequirement CommandBase::Required;
+constexpr PropertyBase::ArgRequirement CommandBase::Optional;
+#endif
 
 CommandBase::CommandBase() : _reflectionInfo(this) {}
 

@@ -5,7 +5,9 @@
 #include <exception>
 
 #if defined(_WIN32)
+#if defined(_MSC_VER)
 #include <eh.h>
+#endif
 #include <stdlib.h>
 #else
 #include <signal.h> // NOLINT(modernize-deprecated-headers): sigaction is POSIX, declared in <signal.h> only
@@ -21,7 +23,11 @@ struct ProtectSignalHandlingContext::SavedHooks
 #endif
     std::terminate_handler _terminateHandler = nullptr;
 #if defined(_WIN32)
+#if defined(_MSC_VER)
+    // The structured-exception translator exists in Microsoft's runtime only; mingw-w64 declares it but
+    // none of its runtime libraries provides it.
     _se_translator_function _seTranslator = nullptr;
+#endif
     _purecall_handler _pureCallHandler = nullptr;
     _invalid_parameter_handler _invalidParameterHandler = nullptr;
 #endif
@@ -54,8 +60,10 @@ void ProtectSignalHandlingContext::setSEHandling()
     // Hooks that can be queried are read as they are; the others are swapped out and straight back.
     _saved->_terminateHandler = std::get_terminate();
 #if defined(_WIN32)
+#if defined(_MSC_VER)
     _saved->_seTranslator = _set_se_translator(nullptr);
     _set_se_translator(_saved->_seTranslator);
+#endif
     _saved->_pureCallHandler = _set_purecall_handler(nullptr);
     _set_purecall_handler(_saved->_pureCallHandler);
     _saved->_invalidParameterHandler = _set_invalid_parameter_handler(nullptr);
@@ -75,7 +83,9 @@ void ProtectSignalHandlingContext::unsetSEHandling()
 {
     std::set_terminate(_saved->_terminateHandler);
 #if defined(_WIN32)
+#if defined(_MSC_VER)
     _set_se_translator(_saved->_seTranslator);
+#endif
     _set_purecall_handler(_saved->_pureCallHandler);
     _set_invalid_parameter_handler(_saved->_invalidParameterHandler);
     if (_saved->_abortSignalHandler != SIG_ERR)

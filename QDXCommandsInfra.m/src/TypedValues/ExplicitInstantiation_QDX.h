@@ -3,10 +3,10 @@
 
 #include "QDXExport_QDX.h"
 
-// The extern template declarations in the public headers carry QDX_API. GCC rejects the attribute a
-// second time on the definition, and ELF needs it only once; Windows wants dllexport on the definition.
+// The extern template declarations in the public headers carry QDX_API, which GCC (on ELF and on Windows)
+// applies to the definition too and rejects a second time there; MSVC wants dllexport on the definition.
 #ifndef QDX_INSTANTIATION_API
-#if defined(_WIN32) && !defined(QDX_COMMANDSINFRA_STATIC)
+#if defined(_MSC_VER) && !defined(QDX_COMMANDSINFRA_STATIC)
 #define QDX_INSTANTIATION_API QDX_API
 #else
 #define QDX_INSTANTIATION_API

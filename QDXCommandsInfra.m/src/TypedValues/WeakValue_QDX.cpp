@@ -17,7 +17,7 @@ using WeakValueVector = std::vector<std::shared_ptr<WeakValue>>;
 }
 
 WeakValue::WeakValue(void*& data, const std::string& typeName, bool ownsData)
-    : _data(data), _typeName(typeName), _ownsData(ownsData), _inline(), _heapCopy(nullptr)
+    : _data(data), _typeName(typeName), _ownsData(ownsData), _inlineBytes(), _heapCopy(nullptr)
 {
     if (ownsData)
     {
@@ -35,7 +35,7 @@ WeakValue::WeakValue(void*& data, const std::string& typeName,
     : WeakValue(data, typeName, true)
 {
     const KnownType known{&type, QDXCommandsNamespace::StrongTypeBase::RegistryGeneration()};
-    std::memcpy(_inline, &known, sizeof(known));
+    std::memcpy(_inlineBytes, &known, sizeof(known));
 }
 
 WeakValue::~WeakValue()
@@ -54,7 +54,7 @@ WeakValue::~WeakValue()
             try
             {
                 KnownType known{};
-                std::memcpy(&known, _inline, sizeof(known));
+                std::memcpy(&known, _inlineBytes, sizeof(known));
                 QDXCommandsNamespace::StrongTypeBase::Delete(_data, _typeName, known.type, known.generation);
                 QDX_CONTRACT_ASSERT(_data == nullptr, nullptr);
             }
@@ -103,7 +103,7 @@ void* WeakValue::ReleaseData()
     }
     if (IsInline())
     {
-        _data = _heapCopy(_inline);
+        _data = _heapCopy(_inlineBytes);
     }
     _ownsData = false;
     return _data;

@@ -157,7 +157,7 @@ void ThrowReport(napi_env env, bool isRangeError)
 
 CallbackInfo::CallbackInfo(napi_env env, napi_callback_info info) : _env(env)
 {
-    Check(napi_get_cb_info(env, info, &_count, _inline, &_this, &_data));
+    Check(napi_get_cb_info(env, info, &_count, _inlineValues, &_this, &_data));
     if (_count > InlineCount)
     {
         _overflow.resize(_count);

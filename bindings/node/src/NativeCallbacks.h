@@ -33,9 +33,9 @@ private:
 
     napi_env _env;
     // Most calls have few arguments; only longer lists take the heap.
-    napi_value _inline[InlineCount] = {};
+    napi_value _inlineValues[InlineCount] = {};
     std::vector<napi_value> _overflow;
-    napi_value* _values = _inline;
+    napi_value* _values = _inlineValues;
     std::size_t _count = InlineCount;
     napi_value _this = nullptr;
     void* _data = nullptr;

@@ -16,7 +16,7 @@ void NodeValueWriter::Push(napi_value value)
 {
     if (_size < InlineCount)
     {
-        _inline[_size] = value;
+        _inlineValues[_size] = value;
     }
     else
     {
@@ -38,7 +38,7 @@ napi_value NodeValueWriter::Pop()
 
 napi_value& NodeValueWriter::Back()
 {
-    return _size > InlineCount ? _overflow.back() : _inline[_size - 1];
+    return _size > InlineCount ? _overflow.back() : _inlineValues[_size - 1];
 }
 
 napi_value NodeValueWriter::Top() const
@@ -49,7 +49,7 @@ napi_value NodeValueWriter::Top() const
     }
     if (_size > 0)
     {
-        return _inline[_size - 1];
+        return _inlineValues[_size - 1];
     }
     napi_value undefined = nullptr;
     Check(napi_get_undefined(_env, &undefined));

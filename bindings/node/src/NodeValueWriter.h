@@ -40,7 +40,7 @@ private:
 
     napi_env _env;
     // Most results are one value; only arrays take the heap.
-    napi_value _inline[InlineCount] = {};
+    napi_value _inlineValues[InlineCount] = {};
     std::vector<napi_value> _overflow;
     std::size_t _size = 0;
 };
