@@ -10,8 +10,18 @@ const { performance } = require('perf_hooks');
 const util = require('util');
 const vm = require('vm');
 
-const addon = require('./addon.js');
+const addon = loadAddon();
 const journal = require('./journal.js');
+
+// A module tree that fails to start is reported as qdxhost reports it, not as a stack trace of the load.
+function loadAddon() {
+    try {
+        return require('./addon.js');
+    } catch (error) {
+        process.stderr.write(`qdxnode: ${error.message.replace(/\n+$/, '')}\n`);
+        process.exit(1);
+    }
+}
 
 // Scripts may replace globals; the runner's reports use the originals.
 const { String: textFrom } = globalThis;

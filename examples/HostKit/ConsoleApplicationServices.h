@@ -40,10 +40,12 @@ public:
     /// Writes text as it is to the output stream, for the script's own output.
     void Print(const std::wstring& text);
 
+protected:
+    void PrintErrorMessageImpl(const std::wstring& text) override;
+
 private:
     void PrintMessageImpl(const std::wstring& text) override;
     void PrintWarningMessageImpl(const std::wstring& text) override;
-    void PrintErrorMessageImpl(const std::wstring& text) override;
     void SetTooltipImpl(const std::wstring& text) override;
     void AddExtensionInfoImpl(const std::vector<std::wstring>& namePath,
                               const std::vector<std::wstring>& arguments,

@@ -35,6 +35,19 @@ TEST_F(HostServicesTest, MessagesGoToOutputAndWarningsAndErrorsToErrorOutputMark
     EXPECT_EQ(err.str(), "[warning] two\nlines\n[error] broken \xC3\xA9\n");
 }
 
+// The script receives that report as an error, so the host's application leaves it to the error.
+TEST_F(HostServicesTest, TheHostsApplicationLeavesTheReportOfAnUnexpectedSuccessToTheScriptsError)
+{
+    QDXHost::ScriptApplicationServices application(out, err);
+    application.PrintMessage(L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (x)",
+                             IQDXApplicationCoreServices::Error);
+    application.PrintMessage(L"CHANGE IN BEHAVIOR", IQDXApplicationCoreServices::Error);
+    application.PrintMessage(L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.",
+                             IQDXApplicationCoreServices::Warning);
+    EXPECT_EQ(err.str(),
+              "[error] CHANGE IN BEHAVIOR\n[warning] CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.\n");
+}
+
 TEST_F(HostServicesTest, DefaultsStartNotSetAndReadBackWhatWasSet)
 {
     ConsoleApplicationServices application(out, err);

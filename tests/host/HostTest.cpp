@@ -18,6 +18,17 @@ std::shared_ptr<QDXStrongModule> NoModule()
     return nullptr;
 }
 
+// A name the library refuses while the module registers its command.
+void InitializeBadlyNamed(QDXStrongModule& /*module*/)
+{
+    throw std::logic_error("You attempted to register the following extension - \"la bel\" \n");
+}
+
+std::shared_ptr<QDXStrongModule> BadlyNamedModule()
+{
+    return std::make_shared<QDXStrongModule>("Badly", L"", "Badly", &InitializeBadlyNamed, nullptr);
+}
+
 class HostTest : public ::testing::Test
 {
 protected:
@@ -77,13 +88,28 @@ TEST_F(HostTest, AFactoryWithoutModuleStopsTheStart)
     }
 }
 
+TEST_F(HostTest, AFailedRegistrationNamesItsModuleTree)
+{
+    Host host(out, err);
+    try
+    {
+        host.Start({&BadlyNamedModule});
+        FAIL() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "The module tree Badly failed to start: You attempted to register the "
+                                   "following extension - \"la bel\" ");
+    }
+}
+
 TEST_F(HostTest, AFailedRunReportsWhereItFailed)
 {
     Host host(out, err);
     host.Start({});
     EXPECT_FALSE(host.Run(ScriptSource{false, "\nApp.setDefaultFaceAlpha('x');"}));
     EXPECT_EQ(err.str(),
-              "-e:2: Error: The arguments passed in for setDefaultFaceAlpha do not match any of the "
+              "-e:2: Error: The arguments passed in for App.setDefaultFaceAlpha do not match any of the "
               "available signatures\n"
               "The signature of App.setDefaultFaceAlpha does not fit the arguments (WString):\n"
               "  App.setDefaultFaceAlpha({int or null} alpha): argument 1 (alpha) must be {int or null}, "
@@ -91,4 +117,16 @@ TEST_F(HostTest, AFailedRunReportsWhereItFailed)
     EXPECT_FALSE(host.Run(ScriptSource{true, "no-such-file.js"}));
     EXPECT_EQ(err.str().substr(err.str().rfind("qdxhost:")),
               "qdxhost: cannot read no-such-file.js: No such file or directory\n");
+}
+
+// The library reports it to the application and throws it; the script's error shows it once.
+TEST_F(HostTest, AnUnexpectedSuccessIsShownOnceWhereTheScriptFailed)
+{
+    Host host(out, err);
+    host.Start({});
+    EXPECT_FALSE(host.Run(ScriptSource{false, "App.expectFailure('x');\nApp.setDefaultFaceAlpha(1);"}));
+    EXPECT_EQ(err.str(),
+              "-e:2: Error: CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT. This command (setDefaultFaceAlpha), "
+              "that used to fail, is now successful. If this is confirmed to be an improvement, please "
+              "update the FunctionTests\\InputData\\...\\*.js file.\n");
 }

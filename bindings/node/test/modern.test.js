@@ -26,7 +26,7 @@ test('an async function calls commands between turns of the event loop', async (
             Geometry.tessellate(5);
         },
         {
-            message: 'The arguments passed in for tessellate do not match any of the available signatures\n',
+            message: 'The arguments passed in for Sample.Geometry.tessellate do not match any of the available signatures',
             details: 'The signature of Sample.Geometry.tessellate does not fit the arguments (int):\n' +
                          '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be ' +
                          'SampleSphere, got int\n',

@@ -29,7 +29,7 @@ test('a failed call is an Error with the exact message, details and the calling 
         }
     })();
     assert.ok(error instanceof Error);
-    assert.equal(error.message, 'The arguments passed in match more than one of the available signatures\n');
+    assert.equal(error.message, 'The arguments passed in match more than one of the available signatures');
     assert.equal(error.details,
                  '2 signatures of Sample.Geometry.area fit the arguments (int, int):\n' +
                      '  Sample.Geometry.area(double radius, [int unit])\n' +
@@ -148,7 +148,7 @@ test('qdxnode.js reports an uncaught error with its location and details', () =>
     const result = spawnSync(process.execPath, [runner, '-e', '\nSample.Geometry.tessellate(5);'], { encoding: 'utf8' });
     assert.equal(result.status, 1);
     assert.equal(result.stderr,
-                 '-e:2: Error: The arguments passed in for tessellate do not match any of the available signatures\n' +
+                 '-e:2: Error: The arguments passed in for Sample.Geometry.tessellate do not match any of the available signatures\n' +
                      'The signature of Sample.Geometry.tessellate does not fit the arguments (int):\n' +
                      '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be SampleSphere, ' +
                      'got int\n');

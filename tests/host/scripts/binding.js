@@ -10,7 +10,7 @@ assertEqual(Fixture.scale(4), 4, 'an integral number for a double');
 // property says why.
 var ambiguous = caught(function() { Fixture.measure(2); });
 assertEqual(ambiguous instanceof Error, true, 'a script Error');
-assertEqual(ambiguous.message, 'The arguments passed in match more than one of the available signatures\n',
+assertEqual(ambiguous.message, 'The arguments passed in match more than one of the available signatures',
             'ambiguity message');
 assertEqual(ambiguous.details,
             '2 signatures of Fixture.measure fit the arguments (int):\n' +
@@ -20,7 +20,7 @@ assertEqual(ambiguous.fileName, 'binding.js', 'file of the failed call');
 assertEqual(ambiguous.lineNumber, 11, 'line of the failed call');
 
 var misfit = caught(function() { Fixture.describe([1], 2); });
-assertEqual(misfit.message, 'The arguments passed in for describe do not match any of the available signatures\n',
+assertEqual(misfit.message, 'The arguments passed in for Fixture.describe do not match any of the available signatures',
             'no-match message');
 assertEqual(misfit.details,
             'None of the 2 signatures of Fixture.describe fits the arguments (VectorOf, int):\n' +
@@ -42,11 +42,26 @@ assertEqual(caught(function() {
             '  Fixture.describe(bool flag): takes at most 1 argument, got 11\n', 'the types of many arguments');
 
 // Values that are no value of a strong type are refused before any command runs.
-var refused = caught(function() { Fixture.describe({text: 'x'}); });
-assertEqual(String(refused),
-            'TypeError: A script object is no value of a strong type and cannot be passed to a native command.',
-            'a plain object');
-assertEqual(refused.details, undefined, 'no details for a refused value');
+// The details name the refused argument and the command.
+var refusals = [
+    [function() { Fixture.describe({text: 'x'}); }, 'object', 'Argument 1 of Fixture.describe is refused.\n'],
+    [function() { Fixture.describe('x', [1, {}]); }, 'object', 'Argument 2 of Fixture.describe is refused.\n'],
+    [function() { Fixture.measure(1, function() {}); }, 'function', 'Argument 2 of Fixture.measure is refused.\n']
+];
+for (var r = 0; r < refusals.length; ++r) {
+    var refused = caught(refusals[r][0]);
+    assertEqual([String(refused), refused.details],
+                ['TypeError: A script ' + refusals[r][1] +
+                     ' is no value of a strong type and cannot be passed to a native command.',
+                 refusals[r][2]], 'refused value ' + r);
+}
+
+// A trailing undefined is an absent argument; one before a present argument is not.
+assertEqual(Fixture.describe('x', undefined, undefined), 'text x', 'trailing undefined');
+assertEqual(caught(function() { Fixture.describe(undefined, 'x'); }).details,
+            'None of the 2 signatures of Fixture.describe fits the arguments (undefined, WString):\n' +
+            '  Fixture.describe(WString text): takes at most 1 argument, got 2\n' +
+            '  Fixture.describe(bool flag): takes at most 1 argument, got 2\n', 'undefined before an argument');
 
 // App.expectFailure covers every failure of the next command, its argument matching included.
 App.expectFailure('The arguments passed in match more than one of the available signatures');
@@ -76,5 +91,5 @@ assertEqual(String(caught(function() { options.factor = 'x'; })),
             'are: factor, scaled.', 'a text for a double');
 assertEqual(caught(function() { Fixture.measure(App.expectFailure.createOptions()); }).message,
             'Incompatible options object passed into command. \nOptions object is of type: expectFailure.\n' +
-            'Command is of type: measure.\n', 'options of another command');
+            'Command is of type: measure.', 'options of another command');
 assertEqual(App.dump(options), 'CommandOptions:\n', 'dump of an options object');

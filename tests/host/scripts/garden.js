@@ -12,7 +12,7 @@ assertEqual(bed.name, 'Roses', 'the name after the refused write');
 // The type refuses undefined, so a command that takes a bed does not run on an empty one.
 var refused = caught(function() { Garden.water(undefined); });
 assertEqual([refused.message, refused.details],
-            ['The arguments passed in for water do not match any of the available signatures\n',
+            ['The arguments passed in for Garden.water do not match any of the available signatures',
              'The signature of Garden.water does not fit the arguments (undefined):\n' +
              '  Garden.water(GardenBed bed): argument 1 (bed) must be GardenBed, got undefined\n'],
             'undefined in place of a bed');

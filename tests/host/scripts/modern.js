@@ -70,7 +70,7 @@ let finished = false;
     assertEqual(await steps(), 6, 'an async function calls commands between awaits');
     const failure = await rejected().then(() => null, (error) => error);
     assertEqual([failure.message, failure.details],
-                ['The arguments passed in for tessellate do not match any of the available signatures\n',
+                ['The arguments passed in for Sample.Geometry.tessellate do not match any of the available signatures',
                  'The signature of Sample.Geometry.tessellate does not fit the arguments (int):\n' +
                      '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be ' +
                      'SampleSphere, got int\n'],

@@ -48,7 +48,7 @@ assertEqual(Sample.Geometry.tessellate(sphere, {minimumSegments: 2}), undefined,
 // Unannounced, a failure reaches the script with the library's message and the reasons.
 var failure = caught(function() { Sample.Geometry.tessellate(5); });
 assertEqual(failure.message,
-            'The arguments passed in for tessellate do not match any of the available signatures\n', 'message');
+            'The arguments passed in for Sample.Geometry.tessellate do not match any of the available signatures', 'message');
 assertEqual(failure.details,
             'The signature of Sample.Geometry.tessellate does not fit the arguments (int):\n' +
             '  Sample.Geometry.tessellate(SampleSphere sphere): argument 1 (sphere) must be SampleSphere, got int\n',

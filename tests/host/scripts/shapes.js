@@ -75,3 +75,7 @@ assertEqual([Shapes.rectangle(2, 3, options), options.perimeter, options[tag]], 
 assertEqual(String(caught(function() { Object.assign(options, {scale: 2, sacle: 3}); })),
             'Error: Shapes.rectangle has no option sacle; its options are: perimeter, scale, unit.',
             'Object.assign assigns');
+
+// A trailing undefined is an absent optional argument, which keeps its default.
+assertEqual([Shapes.rectangle(2, 3, undefined), Shapes.rectangle(2, 3, undefined, undefined),
+             Shapes.rectangle(2, 3, 2, undefined)], [6, 6, 24], 'trailing undefined optional arguments');

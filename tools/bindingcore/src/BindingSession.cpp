@@ -11,7 +11,9 @@
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 using QDXHostKit::ExtensionInfo;
 using QDXHostKit::FullExtensionName;
@@ -19,6 +21,30 @@ using QDXHostKit::ScriptPath;
 
 namespace QDXHost
 {
+
+namespace
+{
+
+// The fewest arguments a signature of the command requires: trailing undefined arguments beyond them
+// are absent ones.
+std::size_t FewestArguments(const ReflectionInfo& info)
+{
+    const PropertyManager& properties = info.GetProperties();
+    std::size_t fewest = 0;
+    for (auto signature = info.BeginArgLists(); signature != info.EndArgLists(); ++signature)
+    {
+        std::size_t required = 0;
+        for (auto argument = signature->Begin(); argument != signature->End(); ++argument)
+        {
+            const auto property = properties.Find(*argument);
+            required += property != properties.End() && !property->second.IsOptional() ? 1u : 0u;
+        }
+        fewest = signature == info.BeginArgLists() ? required : std::min(fewest, required);
+    }
+    return fewest;
+}
+
+} // namespace
 
 BindingSession::BindingSession(std::ostream& out, std::ostream& err) : _services(out, err) {}
 
@@ -35,7 +61,20 @@ void BindingSession::InitializeTree(const std::shared_ptr<QDXStrongModule>& root
         throw std::runtime_error("A module tree factory returned no module.");
     }
     _roots.push_back(root);
-    root->Initialize();
+    try
+    {
+        root->Initialize();
+    }
+    catch (const std::exception& error)
+    {
+        // The library's text names the command or property by itself; the tree tells where it is.
+        std::string text = error.what();
+        while (!text.empty() && text.back() == '\n')
+        {
+            text.pop_back();
+        }
+        throw std::runtime_error("The module tree " + root->GetName() + " failed to start: " + text);
+    }
 }
 
 void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXStrongModule& module)
@@ -55,6 +94,7 @@ void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXSt
         bound.commandName = probe ? probe->GetReflectionInfo().GetName() : extension->first;
         bound.returnsValue = probe && probe->GetReflectionInfo().ReturnValueSpecified();
         bound.takesOptions = probe && probe->GetReflectionInfo().ContainsOptionalProperties();
+        bound.fewestArguments = probe ? FewestArguments(probe->GetReflectionInfo()) : 0;
         for (std::size_t i = first; i < infos.size(); ++i)
         {
             if (const BoundExtension* added = _namespace.Add(infos[i], bound))

@@ -1,6 +1,7 @@
 // BoundExtension.h - One function of the script namespace and the extension it calls.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct BoundExtension
     bool returnsValue = false;
     bool takesOptions = false;          ///< the command has optional properties
     bool isOptionsConstructor = false;  ///< the createOptions companion of fullName
+    std::size_t fewestArguments = 0;    ///< what the signature that needs the fewest requires
     std::vector<std::wstring> namePath; ///< namespace names, then the function's name
 };
 

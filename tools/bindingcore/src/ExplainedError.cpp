@@ -14,6 +14,13 @@ ExplainedError::ExplainedError(std::wstring message, std::wstring details, bool 
 {
 }
 
+ExplainedError::ExplainedError(std::wstring message, std::wstring details, bool isTypeError,
+                               std::wstring libraryMessage)
+    : ExplainedError(std::move(message), std::move(details), isTypeError)
+{
+    _libraryMessage = std::move(libraryMessage);
+}
+
 ExplainedError::~ExplainedError() = default;
 
 } // namespace QDXHost

@@ -7,6 +7,7 @@
 #include "Journal.h"
 #include "PlainOptions.h"
 #include "ScriptTypeError.h"
+#include "UnexpectedSuccess.h"
 #include "ValueRules.h"
 
 #include "ExpectFailureCommand.h"
@@ -19,6 +20,8 @@
 #include "SignatureMatchExplanation_QDX.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 using QDXCommandsNamespace::WidenBytes;
@@ -51,8 +54,7 @@ std::wstring Explanation(const BoundExtension& extension, const Arguments& argum
 // announced or the command did not fail (the library's report of an unexpected success says it all).
 std::wstring MismatchLine(const std::vector<std::wstring>& announced, const std::wstring& failure)
 {
-    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
-    if (announced.empty() || failure.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    if (announced.empty() || IsUnexpectedSuccess(failure))
     {
         return std::wstring();
     }
@@ -66,26 +68,53 @@ std::wstring MismatchLine(const std::vector<std::wstring>& announced, const std:
            failure.substr(0, failure.size() - (endsInLineFeed ? 1 : 0)) + L"\"\n";
 }
 
+// The library's text of a failed match names the command as it registered; the script is told the
+// name it called, as the details do, and without the line feed that ends the library's text.
+std::wstring ScriptMessage(std::wstring message, const BoundExtension& extension)
+{
+    static const std::wstring opening = L"The arguments passed in for ";
+    const std::wstring name = WidenBytes(extension.commandName);
+    if (message.compare(0, opening.size(), opening) == 0 &&
+        message.compare(opening.size(), name.size() + 1, name + L" ") == 0)
+    {
+        message.replace(opening.size(), name.size(), extension.fullName);
+    }
+    if (!message.empty() && message.back() == L'\n')
+    {
+        message.pop_back();
+    }
+    return message;
+}
+
 // Rethrows a failure that passes on with what the script is told beside the message: why a match
 // failed, and the announcement the failure did not match. Any other failure passes unchanged.
 [[noreturn]] void ThrowReported(const std::exception& error, const BoundExtension& extension,
-                                const Arguments& arguments, const std::vector<std::wstring>& announced)
+                                const Arguments& arguments, std::size_t count,
+                                const std::vector<std::wstring>& announced)
 {
     const auto* explained = dynamic_cast<const ExplainedError*>(&error);
     const bool isTypeError = explained != nullptr ? explained->IsTypeError()
                                                   : dynamic_cast<const ScriptTypeError*>(&error) != nullptr;
-    const std::wstring message = explained != nullptr ? explained->Message() : WidenBytes(error.what());
+    const std::wstring message =
+        explained != nullptr ? explained->LibraryMessage() : WidenBytes(error.what());
     std::wstring details = explained != nullptr ? explained->Details() : std::wstring();
     if (explained == nullptr && !isTypeError && dynamic_cast<const std::invalid_argument*>(&error) != nullptr)
     {
         details = Explanation(extension, arguments);
     }
+    else if (explained == nullptr && isTypeError && arguments.size() < count)
+    {
+        // A value refused while the arguments were read: those read so far tell which one it was.
+        details = L"Argument " + std::to_wstring(arguments.size() + 1) + L" of " + extension.fullName +
+                  L" is refused.\n";
+    }
     const std::wstring mismatch = MismatchLine(announced, message);
-    if (details.empty() && mismatch.empty())
+    std::wstring shown = ScriptMessage(explained != nullptr ? explained->Message() : message, extension);
+    if (details.empty() && mismatch.empty() && shown == message)
     {
         throw;
     }
-    throw ExplainedError(message, details + mismatch, isTypeError);
+    throw ExplainedError(std::move(shown), details + mismatch, isTypeError, message);
 }
 
 // Reading the script values and matching them fail before the library's run can judge the command, so
@@ -116,6 +145,20 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
     arguments.push_back(ValueRules::ToWeakValue(argument));
 }
 
+// Trailing undefined arguments are absent ones, as far as some signature can do without them; in a
+// place every signature requires, undefined reads as the type reads it.
+std::size_t PresentCount(const BoundExtension& extension, const ScriptArguments& script)
+{
+    std::size_t count = script.Count();
+    while (count > extension.fewestArguments &&
+           script.Scalar(count - 1).kind == ScalarArgument::Kind::Neither &&
+           script.Argument(count - 1).Kind() == ScriptKind::Undefined)
+    {
+        --count;
+    }
+    return count;
+}
+
 } // namespace
 
 void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
@@ -126,7 +169,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
         return;
     }
     const std::vector<std::wstring> announced = QDXHostKit::ExpectFailureCommand::TakeAnnounced();
-    const std::size_t count = script.Count();
+    const std::size_t count = PresentCount(extension, script);
     CallScratch scratch(count);
     Arguments& arguments = scratch.Values();
     QDXStrongModule::PlainResult value;
@@ -159,7 +202,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
             result.Undefined();
             return;
         }
-        ThrowReported(error, extension, arguments, announced);
+        ThrowReported(error, extension, arguments, count, announced);
     }
     if (plainOptions)
     {

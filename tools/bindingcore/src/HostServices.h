@@ -5,6 +5,7 @@
 #include "ConsoleApplicationServices.h"
 #include "HeadlessDocumentServices.h"
 #include "HeadlessViewServices.h"
+#include "ScriptApplicationServices.h"
 
 #include <ostream>
 
@@ -40,7 +41,7 @@ public:
     static void RegisterCollectionGetters() { QDXHostKit::ActiveCollections::RegisterGetters(); }
 
 private:
-    ConsoleApplicationServices _application;
+    ScriptApplicationServices _application;
     HeadlessDocumentServices _document;
     HeadlessViewServices _view;
     QDXHostKit::ActiveCollections _collections;

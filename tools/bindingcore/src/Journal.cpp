@@ -7,6 +7,7 @@
 #include "JournalLiterals.h"
 #include "JournalValue.h"
 #include "PlainOptions.h"
+#include "UnexpectedSuccess.h"
 
 #include "Utf8Text.h"
 
@@ -174,16 +175,15 @@ std::wstring Path(const std::wstring& path, const std::wstring& key)
 std::wstring FailureMessage(const std::exception& error)
 {
     const auto* explained = dynamic_cast<const ExplainedError*>(&error);
-    return explained != nullptr ? explained->Message() : WidenBytes(error.what());
+    return explained != nullptr ? explained->LibraryMessage() : WidenBytes(error.what());
 }
 
 // A call that failed. One that succeeded although App.expectFailure announced a failure fails again
 // when replayed after the same announcement, which App.expectFailure cannot cover: the script caught it.
 std::wstring FailureLine(const std::wstring& message, const std::wstring& call)
 {
-    static const std::wstring unexpectedSuccess = L"CHANGE IN BEHAVIOR - POSSIBLE IMPROVEMENT.";
     const std::wstring literal = JournalLiterals::Text(message);
-    if (message.compare(0, unexpectedSuccess.size(), unexpectedSuccess) == 0)
+    if (IsUnexpectedSuccess(message))
     {
         return L"try { " + call + L"; } catch (error) { App.expectResult(error.message, " + literal + L"); }";
     }
