@@ -1,17 +1,14 @@
 // NodeApi.cpp - Checked Node-API calls, and script strings to and from wide text.
 #include "NodeApi.h"
 
-#include "Utf8Text.h"
+#include "Utf16Text.h"
 
 #include "ByteWidening_QDX.h"
 
-#include <cstdint>
 #include <vector>
 
-using QDXHostKit::CombineSurrogates;
-using QDXHostKit::IsHighSurrogate;
-using QDXHostKit::IsLowSurrogate;
-using QDXHostKit::ReplacementCharacter;
+using QDXHostKit::Utf16FromWide;
+using QDXHostKit::WideFromUtf16;
 
 namespace QDXNode
 {
@@ -23,26 +20,7 @@ void ThrowFailure(napi_status status)
 
 napi_value MakeString(napi_env env, const std::wstring& text)
 {
-    std::u16string units;
-    units.reserve(text.size());
-    for (const wchar_t character : text)
-    {
-        const auto codePoint = static_cast<char32_t>(static_cast<std::uint32_t>(character));
-        if (codePoint > 0x10FFFF)
-        {
-            units += static_cast<char16_t>(ReplacementCharacter);
-        }
-        else if (codePoint >= 0x10000)
-        {
-            const char32_t offset = codePoint - 0x10000;
-            units += static_cast<char16_t>(0xD800 + (offset >> 10));
-            units += static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
-        }
-        else
-        {
-            units += static_cast<char16_t>(codePoint);
-        }
-    }
+    const std::u16string units = Utf16FromWide(text);
     napi_value result = nullptr;
     Check(napi_create_string_utf16(env, units.data(), units.size(), &result));
     return result;
@@ -59,18 +37,7 @@ std::wstring ReadString(napi_env env, napi_value value)
     Check(napi_get_value_string_utf16(env, value, nullptr, 0, &length));
     std::vector<char16_t> units(length + 1);
     Check(napi_get_value_string_utf16(env, value, units.data(), units.size(), &length));
-    std::wstring text;
-    text.reserve(length);
-    for (std::size_t i = 0; i < length; ++i)
-    {
-        char32_t codePoint = units[i];
-        if (IsHighSurrogate(codePoint) && i + 1 < length && IsLowSurrogate(units[i + 1]))
-        {
-            codePoint = CombineSurrogates(codePoint, units[++i]);
-        }
-        text += static_cast<wchar_t>(codePoint);
-    }
-    return text;
+    return WideFromUtf16(units.data(), length);
 }
 
 napi_value GetProperty(napi_env env, napi_value object, const char* name)

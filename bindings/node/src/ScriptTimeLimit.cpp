@@ -2,6 +2,7 @@
 #include "ScriptTimeLimit.h"
 
 #include "ExplainedError.h"
+#include "TimeLimitWatch.h"
 
 #include "ByteWidening_QDX.h"
 
@@ -36,11 +37,9 @@ void ScriptTimeLimit::Start(double seconds, const std::string& text)
     Limit& limit = TheLimit();
     {
         const std::lock_guard<std::mutex> lock(limit.mutex);
-        limit.deadline = Clock::now() +
-                         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        limit.deadline = QDXHost::TimeLimitWatch::DeadlineAfter(seconds);
         // The parser lets only digits, signs, points and exponents through.
-        limit.message =
-            L"The script exceeded its time limit of " + QDXCommandsNamespace::WidenBytes(text) + L" s.";
+        limit.message = QDXCommandsNamespace::WidenBytes(QDXHost::TimeLimitWatch::MessageFor(text));
     }
     _started.store(true);
 }

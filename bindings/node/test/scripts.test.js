@@ -28,6 +28,7 @@ function runQdxnode(packageDir, argumentList) {
 const cases = [
     { name: 'application', tree: 'sample', arguments: ['assert.js', 'application.js'] },
     { name: 'samples', tree: 'sample', arguments: ['assert.js', 'samples.js'] },
+    { name: 'modern', tree: 'sample', arguments: ['assert.js', 'modern.js'] },
     { name: 'binding', tree: 'fixture', arguments: ['assert.js', 'binding.js'] },
     { name: 'uncaught', tree: 'sample', arguments: ['uncaught.js'], status: 1, stdout: 'uncaught.stdout',
       stderr: 'uncaught.stderr' },

@@ -1,5 +1,5 @@
 // modern.js - The namespace from modern script code: classes, destructuring, spread, collections and async
-// functions, none of which Duktape parses; the same cases as the Node addon's modern suite.
+// functions, none of which Duktape parses; the Node addon's suite runs it too.
 'use strict';
 
 const { Geometry } = Sample;

@@ -1,13 +1,11 @@
 // TimeLimit.h - qdxhost --timeout: a script that runs too long is ended.
 #pragma once
 
+#include "TimeLimitWatch.h"
+
 #include <duktape.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace QDXHost
 {
@@ -21,29 +19,16 @@ namespace QDXHost
 class TimeLimit
 {
 public:
-    static constexpr int ExitStatus = 124;
+    static constexpr int ExitStatus = TimeLimitWatch::ExitStatus;
 
     /// Starts the watch; text is the limit in seconds as the user wrote it, for the message.
     TimeLimit(double seconds, const std::string& text);
-    ~TimeLimit();
 
-    TimeLimit(const TimeLimit&) = delete;
-    TimeLimit& operator=(const TimeLimit&) = delete;
-
-    /// Whether the limit of the running watch is over; one relaxed read, for the native-call path.
-    static bool Over() { return _over.load(std::memory_order_relaxed); }
-    /// "The script exceeded its time limit of 2 s."
-    static const std::string& Message();
+    static bool Over() { return TimeLimitWatch::Over(); }
+    static const std::string& Message() { return TimeLimitWatch::Message(); }
 
 private:
-    void Watch(double seconds);
-
-    std::mutex _mutex;
-    std::condition_variable _stopped;
-    bool _stop = false;
-    std::thread _watch;
-
-    static std::atomic<bool> _over;
+    TimeLimitWatch _watch;
 };
 
 /// In a native function, before any C++ object is alive: throws the limit's Error once it is over.

@@ -2,13 +2,12 @@
 // interrupt.
 #pragma once
 
+#include "TimeLimitWatch.h"
+
 #include <jsapi.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace QDXSpiderMonkey
 {
@@ -20,7 +19,7 @@ namespace QDXSpiderMonkey
 class InterruptTimeLimit
 {
 public:
-    static constexpr int ExitStatus = 124;
+    static constexpr int ExitStatus = QDXHost::TimeLimitWatch::ExitStatus;
 
     /// Starts the watch over the context; text is the limit in seconds as the user wrote it.
     InterruptTimeLimit(JSContext* context, double seconds, const std::string& text);
@@ -29,10 +28,8 @@ public:
     InterruptTimeLimit(const InterruptTimeLimit&) = delete;
     InterruptTimeLimit& operator=(const InterruptTimeLimit&) = delete;
 
-    /// Whether the limit is over; one relaxed read, for the native-call path.
-    static bool Over() { return _over.load(std::memory_order_relaxed); }
-    /// "The script exceeded its time limit of 2 s."
-    static const std::string& Message();
+    static bool Over() { return QDXHost::TimeLimitWatch::Over(); }
+    static const std::string& Message() { return QDXHost::TimeLimitWatch::Message(); }
 
     /// Whether the interrupt has ended the scripts, which leaves no exception behind.
     static bool Ended() { return _ended.load(std::memory_order_relaxed); }
@@ -41,16 +38,9 @@ public:
     static bool Interrupt(JSContext* context);
 
 private:
-    void Watch(double seconds);
-
-    JSContext* _context;
-    std::mutex _mutex;
-    std::condition_variable _stopped;
-    bool _stop = false;
-    std::thread _watch;
-
-    static std::atomic<bool> _over;
     static std::atomic<bool> _ended;
+
+    QDXHost::TimeLimitWatch _watch;
 };
 
 } // namespace QDXSpiderMonkey

@@ -14,6 +14,7 @@
 #include "ExtensionCall.h"
 #include "HostFunctions.h"
 #include "JournalCheck.h"
+#include "Utf16Text.h"
 #include "ValueRules.h"
 
 #include <js/Conversions.h>
@@ -303,7 +304,7 @@ bool SpiderMonkeyBinding::EvaluateStartupCode(const std::wstring& code, const st
 {
     _engine.AddStartupName(name);
     ScriptFailure thrown;
-    if (_engine.Evaluate(Utf16FromWide(code), name, thrown))
+    if (_engine.Evaluate(QDXHostKit::Utf16FromWide(code), name, thrown))
     {
         return true;
     }

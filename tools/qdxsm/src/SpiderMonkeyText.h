@@ -13,7 +13,6 @@ namespace QDXSpiderMonkey
 JSString* NewString(JSContext* context, const std::wstring& text);
 /// Throws std::bad_alloc when the engine cannot read the string.
 std::wstring WideFromString(JSContext* context, JSString* text);
-std::u16string Utf16FromWide(const std::wstring& text);
 
 /// A property key for a name the library spells in bytes, widened byte by byte.
 bool KeyOfName(JSContext* context, const std::string& name, JS::MutableHandleId key);
