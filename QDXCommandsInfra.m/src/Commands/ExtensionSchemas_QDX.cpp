@@ -1,5 +1,6 @@
 // ExtensionSchemas_QDX.cpp - The schemas a module keeps for the commands its construction functions build.
 #include "Commands/ExtensionSchemas_QDX.h"
+#include "Foundation/HotPath_QDX.h"
 
 #include "CommandBase_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
@@ -26,7 +27,7 @@ void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& p
     }
 }
 
-std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
+QDX_HOT_PATH std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
 {
     if (&threadMark != _owner)
     {
@@ -63,7 +64,7 @@ void ExtensionSchemas::PublishOwn(const CommandBase& command, std::shared_ptr<Co
     }
 }
 
-std::shared_ptr<CommandSchema>& ExtensionSchemas::SchemaOf(ConstructionFunction function)
+QDX_HOT_PATH std::shared_ptr<CommandSchema>& ExtensionSchemas::SchemaOf(ConstructionFunction function)
 {
     if (function != _lastFunction || _lastSchema == nullptr)
     {
