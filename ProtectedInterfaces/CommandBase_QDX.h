@@ -68,6 +68,8 @@ class WeakValue;
 /// The last two accessors are the exported pair handed to the script binding: the holder-based
 /// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for ES-primitive strong types,
 /// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
+///
+/// Threads: commands are made and run on the host's thread (QDXActiveHost, ARCHITECTURE.md "Threads").
 class QDX_API CommandBase
 {
 public:
