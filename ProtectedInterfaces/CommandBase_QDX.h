@@ -69,7 +69,8 @@ class WeakValue;
 /// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for ES-primitive strong types,
 /// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
 ///
-/// Threads: commands are made and run on the host's thread (QDXActiveHost, ARCHITECTURE.md "Threads").
+/// Threads: commands run on the host's thread; another thread may only construct one (QDXActiveHost,
+/// ARCHITECTURE.md "Threads").
 class QDX_API CommandBase
 {
 public:

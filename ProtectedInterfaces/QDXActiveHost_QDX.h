@@ -15,8 +15,8 @@
 ///         RunScripts();
 ///     }
 ///
-/// Commands, modules and values of the library may be used on other threads only while the host thread
-/// does not call the library.
+/// Another thread may construct commands; anything else of the library it uses only while the host
+/// thread does not call the library.
 class QDX_API QDXActiveHost
 {
 public:
