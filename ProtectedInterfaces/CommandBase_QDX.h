@@ -68,6 +68,9 @@ class WeakValue;
 /// The last two accessors are the exported pair handed to the script binding: the holder-based
 /// PropertyAccessors<T>::PrimitiveSetter/PrimitiveGetter for ES-primitive strong types,
 /// ObjectSetter/ObjectGetter for the others, or nullptr, nullptr for none.
+///
+/// Threads: commands run on the host's thread; another thread may only construct one (QDXActiveHost,
+/// ARCHITECTURE.md "Threads").
 class QDX_API CommandBase
 {
 public:

@@ -32,6 +32,7 @@
 #include "IQDXDocumentServices_QDX.h"
 #include "IQDXServiceSet_QDX.h"
 #include "IQDXViewServices_QDX.h"
+#include "QDXActiveHost_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "SelectionObjectBase_QDX.h"
 #include "VRMError.h"

@@ -50,6 +50,9 @@ class StrongTypeBase;
 ///
 /// Scripts then reach the constructor command sphere as Geometry.Sphere, and the module's
 /// extensions run through QDXStrongModule::RunCommand("Geometry", "Sphere", arguments).
+///
+/// Threads: one host at a time initialises, runs and destroys modules, on the thread that holds its
+/// QDXActiveHost (ARCHITECTURE.md "Threads").
 class QDX_API QDXStrongModule
 {
 public:

@@ -21,6 +21,6 @@ include(cmake/QDXNodeAddonInstall.cmake)
 configure_package_config_file(cmake/QDXCommandsInfraConfig.cmake.in
     ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake INSTALL_DESTINATION ${QDX_INSTALL_CMAKEDIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/QDXCommandsInfraConfigVersion.cmake
-    COMPATIBILITY SameMinorVersion)
+    COMPATIBILITY ${QDX_PACKAGE_COMPATIBILITY})
 install(FILES ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfig.cmake
     ${PROJECT_BINARY_DIR}/QDXCommandsInfraConfigVersion.cmake DESTINATION ${QDX_INSTALL_CMAKEDIR})

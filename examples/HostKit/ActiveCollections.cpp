@@ -1,7 +1,6 @@
 // ActiveCollections.cpp - The collections that the library's collection getters answer while a host runs.
 #include "ActiveCollections.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace QDXHostKit
@@ -20,10 +19,6 @@ ActiveCollections*& Current()
 ActiveCollections::ActiveCollections(Collection application, Collection document, Collection view)
     : _application(std::move(application)), _document(std::move(document)), _view(std::move(view))
 {
-    if (Current() != nullptr)
-    {
-        throw std::logic_error("Only one set of host services may be alive at a time.");
-    }
     Current() = this;
 }
 

@@ -1,6 +1,7 @@
 // ActiveCollections.h - The collections that the library's collection getters answer while a host runs.
 #pragma once
 
+#include "QDXActiveHost_QDX.h"
 #include "QDXServiceSetCollectionBase_QDX.h"
 
 #include <memory>
@@ -10,13 +11,14 @@ namespace QDXHostKit
 
 /// While an object is alive, the getters registered under "GetApplicationCollection",
 /// "GetActiveDocumentCollection" and "GetActiveViewCollection" return its collections; before and after,
-/// they return empty pointers. One object may be alive at a time.
+/// they return empty pointers. The object is the library's active host (QDXActiveHost): one may be alive
+/// at a time, and the library is called from the thread that made it.
 class ActiveCollections
 {
 public:
     using Collection = std::shared_ptr<QDXServiceSetCollectionBase>;
 
-    /// Throws std::logic_error while another object is alive.
+    /// Throws std::logic_error while another host is active.
     ActiveCollections(Collection application, Collection document, Collection view);
     ~ActiveCollections();
 
@@ -29,6 +31,8 @@ public:
 private:
     template <Collection ActiveCollections::*Member> static Collection Get();
 
+    // First, so that a refused host takes none of the collections.
+    QDXActiveHost _host;
     // Commands may keep a collection alive after a run; they hold a share, never the only owner.
     Collection _application;
     Collection _document;

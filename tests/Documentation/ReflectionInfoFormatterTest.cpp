@@ -539,6 +539,42 @@ TEST(ReflectionInfoFormatter, SignatureStringsAndArgumentStrings)
     EXPECT_EQ(ReflectionInfoFormatter::GetSignatureString(first + 1, info), L"([options])");
 }
 
+// A position of another record: its names are looked up in the record given, and a name the record does
+// not hold gives an empty argument string.
+TEST(ReflectionInfoFormatter, SignatureOfAnotherRecordIsReadWithTheGivenRecordsProperties)
+{
+    CommandRecipe otherRecipe;
+    otherRecipe.properties = {
+        {"a", Kind::Int, CommandBase::In, CommandBase::Required, L"", L""},
+        {"x", Kind::Int, CommandBase::In, CommandBase::Required, L"", L""},
+    };
+    otherRecipe.signatures = {{"x"}, {"a", "x"}};
+    const DocumentedCommand other(otherRecipe);
+    const auto otherSignature = other.GetReflectionInfo().BeginArgLists() + 1;
+
+    struct Case
+    {
+        const char* what;
+        std::vector<std::vector<std::string>> signatures;
+    };
+    for (const Case& item :
+         {Case{"with signatures of its own", {{"a"}, {}, {"a"}}}, Case{"without signatures", {}}})
+    {
+        CommandRecipe recipe;
+        recipe.properties = {{"a", Kind::Double, CommandBase::In, CommandBase::Optional, L"", L""}};
+        recipe.signatures = item.signatures;
+        const DocumentedCommand command(recipe);
+        const ReflectionInfo& info = command.GetReflectionInfo();
+
+        EXPECT_EQ(ReflectionInfoFormatter::GetArgumentStringsForSignature(otherSignature, info),
+                  (std::vector<std::wstring>{L"[double a]", L"", L"[options]"}))
+            << item.what;
+        EXPECT_EQ(ReflectionInfoFormatter::GetSignatureString(otherSignature, info),
+                  L"([double a], , [options])")
+            << item.what;
+    }
+}
+
 // Properties replaced through the record's mutable manager: one the signature names is gone, and an
 // optional one of another command takes part. The texts follow the record as it is now.
 TEST(ReflectionInfoFormatter, TextsFollowPropertiesReplacedThroughTheRecord)

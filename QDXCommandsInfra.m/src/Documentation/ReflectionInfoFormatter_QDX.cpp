@@ -7,6 +7,9 @@
 #include "PropertyBase_QDX.h"
 #include "WikiDocumentationFormatter_QDX.h"
 
+#include <functional>
+#include <optional>
+
 using QDXCommandsNamespace::AppendWidenedBytes;
 using QDXCommandsNamespace::WidenBytes;
 
@@ -52,10 +55,57 @@ PropertyGroups GroupProperties(const ReflectionInfo& info)
     return groups;
 }
 
-// Positions come from the record's own BeginArgLists.
-std::size_t IndexOf(ReflectionInfoFormatter::SignaturePosition signature, const ReflectionInfo& info)
+// The index of the signature when the position is one of the record's own. Iterators of two vectors may
+// not be compared, so the addresses of the entries are.
+std::optional<std::size_t> OwnIndexOf(ReflectionInfoFormatter::SignaturePosition signature,
+                                      const ReflectionInfo& info)
 {
-    return static_cast<std::size_t>(signature - info.BeginArgLists());
+    const auto count = static_cast<std::size_t>(info.GetNumberOfSignatures());
+    if (count == 0)
+    {
+        return std::nullopt;
+    }
+    const ArgumentList* entry = &*signature;
+    const ArgumentList* first = &*info.BeginArgLists();
+    const std::less<const ArgumentList*> before;
+    if (before(entry, first) || !before(entry, first + count))
+    {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(entry - first);
+}
+
+// A signature of another record: each of its names is looked up in this record's properties.
+std::vector<std::wstring> ArgumentStringsOfOther(const ArgumentList& signature, const ReflectionInfo& info)
+{
+    const PropertyManager& properties = info.GetProperties();
+    std::vector<std::wstring> arguments;
+    for (auto name = signature.Begin(); name != signature.End(); ++name)
+    {
+        std::wstring& argument = arguments.emplace_back();
+        const auto found = properties.Find(*name);
+        if (found == properties.End())
+        {
+            continue;
+        }
+        const bool optional = found->second.IsOptional();
+        if (optional)
+        {
+            argument += L'[';
+        }
+        AppendWidenedBytes(argument, found->second.GetTypeDocName());
+        argument += L' ';
+        AppendWidenedBytes(argument, *name);
+        if (optional)
+        {
+            argument += L']';
+        }
+    }
+    if (info.ContainsOptionalProperties())
+    {
+        arguments.emplace_back(L"[options]");
+    }
+    return arguments;
 }
 
 void AppendLine(std::wstring& text, const std::wstring& line)
@@ -149,14 +199,25 @@ void AppendWikiGroup(std::wstring& page, const wchar_t* singular, const wchar_t*
 std::vector<std::wstring> ReflectionInfoFormatter::GetArgumentStringsForSignature(SignaturePosition signature,
                                                                                   const ReflectionInfo& info)
 {
-    return ExtensionTexts(info).ArgumentStrings(IndexOf(signature, info));
+    if (const std::optional<std::size_t> own = OwnIndexOf(signature, info))
+    {
+        return ExtensionTexts(info).ArgumentStrings(*own);
+    }
+    return ArgumentStringsOfOther(*signature, info);
 }
 
 std::wstring ReflectionInfoFormatter::GetSignatureString(SignaturePosition signature,
                                                          const ReflectionInfo& info)
 {
     std::wstring text;
-    ExtensionTexts(info).AppendSignature(text, IndexOf(signature, info));
+    if (const std::optional<std::size_t> own = OwnIndexOf(signature, info))
+    {
+        ExtensionTexts(info).AppendSignature(text, *own);
+        return text;
+    }
+    text += L'(';
+    AppendJoined(text, ArgumentStringsOfOther(*signature, info), L", ");
+    text += L')';
     return text;
 }
 

@@ -4,6 +4,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/IQDXDocumentServices_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IQDXServiceSet_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IQDXViewServices_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QDXActiveHost_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QDXServiceSetCollectionBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SelectionObjectBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VRMError.cpp

@@ -43,7 +43,9 @@ TEST(ActiveCollections, GettersAnswerTheLiveCollectionsOnly)
         }
         catch (const std::logic_error& error)
         {
-            EXPECT_STREQ(error.what(), "Only one set of host services may be alive at a time.");
+            EXPECT_STREQ(
+                error.what(),
+                "Another host is running in this process: only one QDXActiveHost may be alive at a time.");
         }
         EXPECT_EQ(Answer("GetApplicationCollection"), first) << "after the refused set";
     }

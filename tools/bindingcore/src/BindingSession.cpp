@@ -8,6 +8,7 @@
 #include "Utf8Text.h"
 
 #include "CommandBase_QDX.h"
+#include "QDXActiveHost_QDX.h"
 #include "QDXAppColorDocStartupJSCode_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
@@ -117,6 +118,7 @@ void BindingSession::EvaluateStartupCode(ScriptEngineAdapter& engine, const std:
 
 void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<ModuleTreeFactory>& moduleTrees)
 {
+    QDXActiveHost::RequireHostThread("BindingSession::Start");
     InitializeTree(CreateApplicationModule());
     InitializeTree(CreateViewModule());
     for (const ModuleTreeFactory factory : moduleTrees)

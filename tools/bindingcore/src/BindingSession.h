@@ -20,8 +20,9 @@ namespace QDXHost
 /// those of ModuleTrees, registers the collection getters, registers every extension with the
 /// application, has the engine define the script namespace from what registration delivered, and
 /// evaluates the enumeration code of every module, the code that makes the enumeration objects strict
-/// (StrictEnumerations) and the colour script. One session may be alive at
-/// a time; destroy the engine, which may hold values of the modules, before the session.
+/// (StrictEnumerations) and the colour script. The session is the library's active host
+/// (QDXActiveHost): one may be alive at a time, and it is started and used on the thread that made it;
+/// destroy the engine, which may hold values of the modules, before the session.
 class BindingSession
 {
 public:
@@ -31,7 +32,8 @@ public:
     BindingSession(const BindingSession&) = delete;
     BindingSession& operator=(const BindingSession&) = delete;
 
-    /// Throws std::runtime_error when a module tree or the start-up code fails.
+    /// Throws std::runtime_error when a module tree or the start-up code fails, std::logic_error on
+    /// another thread than the session's.
     void Start(ScriptEngineAdapter& engine,
                const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All());
 

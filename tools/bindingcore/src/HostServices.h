@@ -18,8 +18,8 @@ using QDXHostKit::ObjectInfo;
 
 /// The application, the active document and the active view of one host run. While an object is alive
 /// the getters registered under "GetApplicationCollection", "GetActiveDocumentCollection" and
-/// "GetActiveViewCollection" return its collections; afterwards they return empty pointers. One object
-/// may be alive at a time.
+/// "GetActiveViewCollection" return its collections; afterwards they return empty pointers. Its
+/// collections hold the library's QDXActiveHost: one object may be alive at a time.
 class HostServices
 {
 public:
