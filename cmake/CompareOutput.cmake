@@ -1,11 +1,13 @@
 # CompareOutput.cmake - Runs PROGRAM and fails unless its exit status and its whole outputs are the ones
 # expected. Run as: cmake -DPROGRAM=... [-DLAUNCHER=a|b] [-DARGUMENTS=a|b|c] [-DWORKING_DIRECTORY=dir]
 #   [-DEXPECTED_STATUS=n] [-DEXPECTED_STDOUT=file|EMPTY] [-DEXPECTED_STDERR=file|EMPTY]
-#   [-DOUTPUT_FILE=file -DEXPECTED_OUTPUT_FILE=file] -P CompareOutput.cmake
+#   [-DOUTPUT_FILE=file -DEXPECTED_OUTPUT_FILE=file] [-DHOST_NAME=name [-DEXPECTED_NAME=name]] -P CompareOutput.cmake
 # The status is 0 unless given; an output without an expected file is not compared, and EMPTY expects
 # nothing. OUTPUT_FILE is a file the program writes, removed before the run. LAUNCHER runs the program (an
 # emulator of a cross build). CMake reads the outputs and the files with CR LF as LF, so lines ended as on
-# Windows compare equal to the expected ones.
+# Windows compare equal to the expected ones. With HOST_NAME, expected texts written for EXPECTED_NAME (qdxhost
+# unless given) name that host where they name the program: its messages, usage, --help hint and the head
+# of its declarations.
 cmake_policy(VERSION 3.25)
 string(REPLACE "|" ";" arguments "${ARGUMENTS}")
 string(REPLACE "|" ";" launcher "${LAUNCHER}")
@@ -14,6 +16,9 @@ if(DEFINED OUTPUT_FILE)
 endif()
 if(NOT DEFINED EXPECTED_STATUS)
     set(EXPECTED_STATUS 0)
+endif()
+if(NOT DEFINED EXPECTED_NAME)
+    set(EXPECTED_NAME qdxhost)
 endif()
 if(NOT DEFINED WORKING_DIRECTORY)
     set(WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
@@ -54,6 +59,14 @@ function(compare what actual expectedFile)
     else()
         file(READ ${expectedFile} expected)
         get_filename_component(name ${expectedFile} NAME)
+    endif()
+    if(DEFINED HOST_NAME)
+        set(named ${EXPECTED_NAME})
+        string(REGEX REPLACE "(^|\n)${named}: " "\\1${HOST_NAME}: " expected "${expected}")
+        string(REPLACE "Try '${named} --help'." "Try '${HOST_NAME} --help'." expected "${expected}")
+        string(REPLACE "Usage: ${named} " "Usage: ${HOST_NAME} " expected "${expected}")
+        string(REPLACE "of ${named}, written by ${named} --dts." "of ${HOST_NAME}, written by ${HOST_NAME} --dts."
+            expected "${expected}")
     endif()
     if(NOT actual STREQUAL expected)
         set(actualFile ${CMAKE_CURRENT_BINARY_DIR}/actual-${name})

@@ -3,8 +3,9 @@
 
 # The one list of the host's libraries; qdxhost-main holds main and names the others it links.
 set(QDX_SCRIPT_HOST_LIBRARIES qdxhost-main qdxhost-core QDXScriptBindingCore QDXExampleHostKit)
-# What a feature library includes to register its module trees.
-set(QDX_SCRIPT_HOST_HEADERS ${PROJECT_SOURCE_DIR}/tools/bindingcore/src/ModuleTrees.h)
+# What a feature library includes to register its module trees, and what the source of each host includes.
+set(QDX_SCRIPT_HOST_HEADERS ${PROJECT_SOURCE_DIR}/tools/bindingcore/src/ModuleTrees.h
+    ${PROJECT_SOURCE_DIR}/tools/qdxhost/src/HostProgram.h)
 
 set(QDX_SCRIPT_HOST_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/qdxhost)
 foreach(library IN LISTS QDX_SCRIPT_HOST_LIBRARIES)

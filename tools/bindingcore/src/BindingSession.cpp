@@ -116,19 +116,29 @@ void BindingSession::EvaluateStartupCode(ScriptEngineAdapter& engine, const std:
     }
 }
 
-void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<ModuleTreeFactory>& moduleTrees)
+void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<ModuleTreeFactory>& moduleTrees,
+                           HostModuleSelection hostModules)
 {
     QDXActiveHost::RequireHostThread("BindingSession::Start");
-    InitializeTree(CreateApplicationModule());
-    InitializeTree(CreateViewModule());
+    InitializeTree(CreateApplicationModule(hostModules.applicationDefaults));
+    if (hostModules.view)
+    {
+        InitializeTree(CreateViewModule());
+    }
+    const std::size_t hostRoots = _roots.size();
     for (const ModuleTreeFactory factory : moduleTrees)
     {
         InitializeTree(factory());
     }
     HostServices::RegisterCollectionGetters();
-    for (const auto& root : _roots)
+    for (std::size_t root = 0; root < _roots.size(); ++root)
     {
-        QDXHostKit::VisitModules(*root, [&](QDXStrongModule& module) { RegisterExtensions(engine, module); });
+        QDXHostKit::VisitModules(*_roots[root],
+                                 [&](QDXStrongModule& module) { RegisterExtensions(engine, module); });
+        if (root + 1 == hostRoots)
+        {
+            _hostModuleCount = _modules.size();
+        }
     }
     engine.DefineHostFunctions(_services.Application());
     for (const QDXStrongModule* module : _modules)
@@ -144,7 +154,28 @@ void BindingSession::Start(ScriptEngineAdapter& engine, const std::vector<Module
     {
         throw std::runtime_error("Making the namespace objects strict failed: " + failure);
     }
-    EvaluateStartupCode(engine, QDXAppColorDocStartupJSCodeString(), "colour script");
+    if (hostModules.applicationDefaults)
+    {
+        EvaluateStartupCode(engine, QDXAppColorDocStartupJSCodeString(), "colour script");
+    }
+}
+
+std::wstring BindingSession::FirstTreeExtension() const
+{
+    const auto firstIn = [this](std::size_t begin, std::size_t end) -> std::wstring
+    {
+        for (std::size_t index = begin; index < end; ++index)
+        {
+            const QDXStrongModule& module = *_modules[index];
+            if (module.ExtensionsBegin() != module.ExtensionsEnd())
+            {
+                return FullExtensionName(module, module.ExtensionsBegin()->first);
+            }
+        }
+        return L"";
+    };
+    const std::wstring ofTrees = firstIn(_hostModuleCount, _modules.size());
+    return ofTrees.empty() ? firstIn(0, _hostModuleCount) : ofTrees;
 }
 
 std::string BindingSession::ListText() const

@@ -1,11 +1,13 @@
 // BindingSession.h - One run of a script host: its services, module trees and script namespace.
 #pragma once
 
+#include "HostModules.h"
 #include "HostServices.h"
 #include "ModuleTrees.h"
 #include "NamespaceModel.h"
 #include "ScriptEngineAdapter.h"
 
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,7 +37,8 @@ public:
     /// Throws std::runtime_error when a module tree or the start-up code fails, std::logic_error on
     /// another thread than the session's.
     void Start(ScriptEngineAdapter& engine,
-               const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All());
+               const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All(),
+               HostModuleSelection hostModules = HostModuleSelection());
 
     /// Every announced signature, one line each: "A.B.box(int a, [options])", in UTF-8.
     std::string ListText() const;
@@ -45,6 +48,9 @@ public:
     const NamespaceModel& Namespace() const { return _namespace; }
     /// Every initialised module, parents before their children.
     const std::vector<const QDXStrongModule*>& Modules() const { return _modules; }
+    /// The full name of the first extension of the module trees passed to Start, or of the host's own
+    /// when they have none: "Sample.add".
+    std::wstring FirstTreeExtension() const;
 
 private:
     void InitializeTree(const std::shared_ptr<QDXStrongModule>& root);
@@ -55,6 +61,8 @@ private:
     HostServices _services;
     std::vector<std::shared_ptr<QDXStrongModule>> _roots;
     std::vector<const QDXStrongModule*> _modules;
+    /// Of the modules, those of the host's own trees come first.
+    std::size_t _hostModuleCount = 0;
     NamespaceModel _namespace;
 };
 

@@ -36,7 +36,7 @@ public:
 
     Writer(const NamespaceModel& space, ScriptEngineAdapter& engine) : _namespace(space), _engine(engine) {}
 
-    std::string Write();
+    std::string Write(const std::string& program);
 
 private:
     std::string Type(const std::string& typeName);
@@ -437,7 +437,7 @@ const char* const DisposableOnNode =
     "            ? { readonly [K in D]?: () => void }\n"
     "            : {};\n";
 
-std::string Writer::Write()
+std::string Writer::Write(const std::string& program)
 {
     std::set<std::string> roots;
     for (const auto& extension : _namespace.Extensions())
@@ -447,7 +447,8 @@ std::string Writer::Write()
     }
     roots.insert("App");
     std::ostringstream out;
-    out << "// Declarations of the script namespace of qdxhost, written by qdxhost --dts.\n"
+    out << "// Declarations of the script namespace of " << program << ", written by " << program
+        << " --dts.\n"
            "// Scripts see its namespaces as globals; as a module, it exports the top-level ones.\n"
            "/** The brand of the library's strong types: no plain object has it. */\n"
            "declare const qdxType: unique symbol;\n"
@@ -520,9 +521,10 @@ std::string Writer::Write()
 
 } // namespace
 
-std::string WriteDeclarations(const NamespaceModel& space, ScriptEngineAdapter& engine)
+std::string WriteDeclarations(const NamespaceModel& space, ScriptEngineAdapter& engine,
+                              const std::string& program)
 {
-    return Writer(space, engine).Write();
+    return Writer(space, engine).Write(program);
 }
 
 } // namespace QDXHost

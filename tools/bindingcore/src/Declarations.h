@@ -13,7 +13,8 @@ namespace QDXHost
 /// one overload per signature (optional arguments marked, the options object last), its options
 /// interface and createOptions, its enumerations as objects of literal values, the values and
 /// functions the start-up code defined, and the properties of the strong types whose values scripts
-/// hold (namespace QDX). Text in UTF-8.
-std::string WriteDeclarations(const NamespaceModel& space, ScriptEngineAdapter& engine);
+/// hold (namespace QDX). Text in UTF-8; its first line names the program that wrote it.
+std::string WriteDeclarations(const NamespaceModel& space, ScriptEngineAdapter& engine,
+                              const std::string& program = "qdxhost");
 
 } // namespace QDXHost

@@ -72,13 +72,9 @@ void InitializeColor(QDXStrongModule& module)
     RegisterCommands(module, ColorCommands());
 }
 
-void InitializeApplication(QDXStrongModule& module)
+// Scripts have one kind of number, so double properties accept the integral ones.
+void AcceptIntegralNumbersAsDoubles(QDXStrongModule& module)
 {
-    module.Register(Color24Type::GetInstance());
-    module.Register(NullableColor24Type::GetInstance());
-    ExpectFailureCommand::Register(module, ExpectFailureCommand::Form::MessagesAndTrapType);
-    RegisterCommands(module, ApplicationCommands());
-
     // The double type owns the strategy for the life of the process; the registry only points to it.
     static const ConversionStrategy<double>* const intToDouble = []
     {
@@ -91,7 +87,22 @@ void InitializeApplication(QDXStrongModule& module)
     {
         StrongTypeBase::AddConversionStrategy(DoubleType::GetName(), IntType::GetName(), intToDouble, module);
     }
+}
 
+// App with App.expectFailure alone.
+void InitializeApplicationCore(QDXStrongModule& module)
+{
+    ExpectFailureCommand::Register(module, ExpectFailureCommand::Form::MessagesAndTrapType);
+    AcceptIntegralNumbersAsDoubles(module);
+}
+
+void InitializeApplication(QDXStrongModule& module)
+{
+    module.Register(Color24Type::GetInstance());
+    module.Register(NullableColor24Type::GetInstance());
+    ExpectFailureCommand::Register(module, ExpectFailureCommand::Form::MessagesAndTrapType);
+    RegisterCommands(module, ApplicationCommands());
+    AcceptIntegralNumbersAsDoubles(module);
     module.AddAndInitialize(std::make_shared<QDXStrongModule>("QDXHostColor", L"Colours for scripts.",
                                                               "Color", &InitializeColor, nullptr));
 }
@@ -103,8 +114,14 @@ void InitializeView(QDXStrongModule& module)
 
 } // namespace
 
-std::shared_ptr<QDXStrongModule> CreateApplicationModule()
+std::shared_ptr<QDXStrongModule> CreateApplicationModule(bool withDefaults)
 {
+    if (!withDefaults)
+    {
+        return std::make_shared<QDXStrongModule>("QDXHostApplication",
+                                                 L"The host application: expected failures.", "App",
+                                                 &InitializeApplicationCore, nullptr);
+    }
     return std::make_shared<QDXStrongModule>("QDXHostApplication",
                                              L"The host application: expected failures and defaults.", "App",
                                              &InitializeApplication, nullptr);

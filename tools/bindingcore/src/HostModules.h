@@ -8,9 +8,19 @@ class QDXStrongModule;
 namespace QDXHost
 {
 
-/// "QDXHostApplication" (namespace App, with the sub-module "QDXHostColor", namespace Color). It also
-/// brings the host's strong types and lets double properties accept integral numbers.
-std::shared_ptr<QDXStrongModule> CreateApplicationModule();
+/// The host kit's namespaces that a host may leave out. App itself, with App.expectFailure, is always
+/// there, and double properties always accept integral numbers.
+struct HostModuleSelection
+{
+    /// View: rerender and describe.
+    bool view = true;
+    /// App's defaults and background colours, App.Color with its colour script, and the colour types.
+    bool applicationDefaults = true;
+};
+
+/// "QDXHostApplication" (namespace App); with its defaults also the sub-module "QDXHostColor"
+/// (namespace Color) and the host's strong types.
+std::shared_ptr<QDXStrongModule> CreateApplicationModule(bool withDefaults = true);
 /// "QDXHostView" (namespace View).
 std::shared_ptr<QDXStrongModule> CreateViewModule();
 

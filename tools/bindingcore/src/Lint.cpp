@@ -215,6 +215,18 @@ Lint::Lint(const std::vector<const QDXStrongModule*>& modules)
     }
 }
 
+void Lint::AddLibrariesWithoutTree(const std::vector<std::string>& libraries)
+{
+    std::vector<std::wstring> findings;
+    for (const std::string& library : libraries)
+    {
+        findings.push_back(WidenBytes(library) +
+                           L": the module library is linked but registers no module tree, so the host starts "
+                           L"none of its modules");
+    }
+    _findings.insert(_findings.begin(), findings.begin(), findings.end());
+}
+
 std::string Lint::Report() const
 {
     std::wstring text;

@@ -19,6 +19,9 @@ class Lint
 public:
     explicit Lint(const std::vector<const QDXStrongModule*>& modules);
 
+    /// Findings first: a module library that registers no tree, whose modules the host cannot start.
+    void AddLibrariesWithoutTree(const std::vector<std::string>& libraries);
+
     const std::vector<std::wstring>& Findings() const { return _findings; }
     /// The findings and the count line, in UTF-8.
     std::string Report() const;

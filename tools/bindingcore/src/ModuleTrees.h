@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QDXStrongModule;
@@ -25,19 +26,34 @@ using ModuleTreeFactory = std::shared_ptr<QDXStrongModule> (*)();
 class ModuleTrees
 {
 public:
-    static void Add(ModuleTreeFactory factory);
+    /// library: the name of the module library the registration is compiled into, or null.
+    static void Add(ModuleTreeFactory factory, const char* library = nullptr);
     static const std::vector<ModuleTreeFactory>& All();
+    /// Those of the named libraries that added no tree, in the order given.
+    static std::vector<std::string> WithoutTree(const std::vector<std::string>& libraries);
 };
 
 /// Adds a factory when the program starts; see QDXHOST_MODULE_TREE.
 struct ModuleTreeRegistration
 {
-    explicit ModuleTreeRegistration(ModuleTreeFactory factory) { ModuleTrees::Add(factory); }
+    explicit ModuleTreeRegistration(ModuleTreeFactory factory, const char* library = nullptr)
+    {
+        ModuleTrees::Add(factory, library);
+    }
 };
 
 } // namespace QDXHost
 
+// qdx_add_script_host defines QDXHOST_MODULE_LIBRARY for the module libraries it links, so that the
+// host can tell a library that registers no tree.
+#if defined(QDXHOST_MODULE_LIBRARY)
+#define QDXHOST_MODULE_TREE_LIBRARY QDXHOST_MODULE_LIBRARY
+#else
+#define QDXHOST_MODULE_TREE_LIBRARY nullptr
+#endif
+
 #define QDXHOST_MODULE_TREE_NAME2(line) qdxhostModuleTree##line
 #define QDXHOST_MODULE_TREE_NAME(line) QDXHOST_MODULE_TREE_NAME2(line)
 #define QDXHOST_MODULE_TREE(factory)                                                                         \
-    static const ::QDXHost::ModuleTreeRegistration QDXHOST_MODULE_TREE_NAME(__LINE__)(factory);
+    static const ::QDXHost::ModuleTreeRegistration QDXHOST_MODULE_TREE_NAME(__LINE__)(                       \
+        factory, QDXHOST_MODULE_TREE_LIBRARY);

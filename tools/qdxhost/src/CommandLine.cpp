@@ -24,14 +24,17 @@ double PositiveSeconds(const std::string& text)
 
 } // namespace
 
-const char* CommandLine::UsageText()
+std::string CommandLine::UsageText(const std::string& program, const std::string& exampleExtension)
 {
-    return "Usage: qdxhost [OPTION]... [FILE.js]...\n"
+    return "Usage: " + program +
+           " [OPTION]... [FILE.js]...\n"
            "Runs script files against the module trees linked into the host, in the order given.\n"
            "\n"
            "  -e CODE           run CODE as a script (may be given several times)\n"
            "  --list            print every extension with its signature strings\n"
-           "  --help-text NAME  print the help text of the extension NAME (for example Sample.box)\n"
+           "  --help-text NAME  print the help text of the extension NAME (for example " +
+           exampleExtension +
+           ")\n"
            "  --wiki DIR        write one wiki page per extension into DIR, named NAME.wiki\n"
            "  --lint            report signatures that one argument list fits together, and\n"
            "                    properties that no script can reach\n"

@@ -31,7 +31,8 @@ struct CommandLine
     /// Throws std::invalid_argument with a message for the user when the arguments make no sense.
     static CommandLine Parse(const std::vector<std::string>& arguments);
 
-    static const char* UsageText();
+    /// The usage of the program of that name; the example is one of its extensions.
+    static std::string UsageText(const std::string& program, const std::string& exampleExtension);
 };
 
 } // namespace QDXHost

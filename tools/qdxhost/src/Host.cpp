@@ -1,6 +1,7 @@
 // Host.cpp - One run of qdxhost: the binding session on a Duktape engine, and the scripts it runs.
 #include "Host.h"
 
+#include "HostProgram.h"
 #include "ScriptFile.h"
 #include "SourceEncoding.h"
 
@@ -22,9 +23,9 @@ Host::~Host()
     _binding.reset();
 }
 
-void Host::Start(const std::vector<ModuleTreeFactory>& moduleTrees)
+void Host::Start(const std::vector<ModuleTreeFactory>& moduleTrees, HostModuleSelection hostModules)
 {
-    _session.Start(*_binding, moduleTrees);
+    _session.Start(*_binding, moduleTrees, hostModules);
 }
 
 bool Host::Run(const ScriptSource& source)
@@ -36,7 +37,7 @@ bool Host::Run(const ScriptSource& source)
         std::string reason;
         if (!ReadScriptFile(source.text, code, reason))
         {
-            _err << "qdxhost: cannot read " << source.text << ": " << reason << "\n";
+            _err << ProgramName() << ": cannot read " << source.text << ": " << reason << "\n";
             return false;
         }
     }

@@ -26,7 +26,8 @@ public:
     Host& operator=(const Host&) = delete;
 
     /// Throws std::runtime_error when a module tree or the start-up code fails.
-    void Start(const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All());
+    void Start(const std::vector<ModuleTreeFactory>& moduleTrees = ModuleTrees::All(),
+               HostModuleSelection hostModules = HostModuleSelection());
 
     /// Runs one script; on an uncaught error writes it with its file and line to the error stream
     /// and returns false. A file named "-" is read from standard input.
@@ -42,6 +43,8 @@ public:
     const NamespaceModel& Namespace() const { return _session.Namespace(); }
     /// Every initialised module, parents before their children.
     const std::vector<const QDXStrongModule*>& Modules() const { return _session.Modules(); }
+    /// "Sample.add": the first extension of the module trees, else of the host's own.
+    std::wstring FirstTreeExtension() const { return _session.FirstTreeExtension(); }
 
 private:
     std::ostream& _err;

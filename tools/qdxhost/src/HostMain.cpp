@@ -25,7 +25,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text)
     file.close();
     if (!file)
     {
-        std::cerr << "qdxhost: cannot write " << path.string() << "\n";
+        std::cerr << ProgramName() << ": cannot write " << path.string() << "\n";
         return false;
     }
     return true;
@@ -63,7 +63,8 @@ bool WriteWiki(const std::vector<const QDXStrongModule*>& modules, const Namespa
 
 bool WriteRequestedTexts(const CommandLine& line, const std::string& listText,
                          const std::vector<const QDXStrongModule*>& modules, const NamespaceModel& names,
-                         ScriptEngineAdapter& adapter, int& status)
+                         ScriptEngineAdapter& adapter, const std::vector<std::string>& librariesWithoutTree,
+                         int& status)
 {
     if (line.list)
     {
@@ -83,7 +84,7 @@ bool WriteRequestedTexts(const CommandLine& line, const std::string& listText,
         {
             // The library's text for an unknown name is a hint, not a help text.
             std::cout.flush();
-            std::cerr << "qdxhost: --help-text " << name << ": " << text << "\n";
+            std::cerr << ProgramName() << ": --help-text " << name << ": " << text << "\n";
             status = 1;
             continue;
         }
@@ -93,13 +94,14 @@ bool WriteRequestedTexts(const CommandLine& line, const std::string& listText,
     {
         return false;
     }
-    if (!line.dtsFile.empty() && !WriteFile(line.dtsFile, WriteDeclarations(names, adapter)))
+    if (!line.dtsFile.empty() && !WriteFile(line.dtsFile, WriteDeclarations(names, adapter, ProgramName())))
     {
         return false;
     }
     if (line.lint)
     {
-        const Lint lint(modules);
+        Lint lint(modules);
+        lint.AddLibrariesWithoutTree(librariesWithoutTree);
         std::cout << lint.Report();
         status = lint.Findings().empty() ? status : 1;
     }
@@ -114,15 +116,36 @@ int ParseHostCommandLine(int argc, char** argv, CommandLine& line)
     }
     catch (const std::invalid_argument& error)
     {
-        std::cerr << "qdxhost: " << error.what() << "\nTry 'qdxhost --help'.\n";
+        std::cerr << ProgramName() << ": " << error.what() << "\nTry '" << ProgramName() << " --help'.\n";
         return 2;
     }
-    if (line.showHelp)
-    {
-        std::cout << CommandLine::UsageText();
-        return 0;
-    }
     return -1;
+}
+
+HostModuleSelection HostModulesOf(const HostProgram& program)
+{
+    HostModuleSelection selection;
+    selection.view = program.view;
+    selection.applicationDefaults = program.applicationDefaults;
+    return selection;
+}
+
+std::vector<std::string> WarnOfLibrariesWithoutTree(const HostProgram& program)
+{
+    std::vector<std::string> libraries;
+    for (const char* const* library = program.moduleLibraries; *library != nullptr; ++library)
+    {
+        libraries.emplace_back(*library);
+    }
+    const std::vector<std::string> withoutTree = ModuleTrees::WithoutTree(libraries);
+    for (const std::string& library : withoutTree)
+    {
+        std::cerr
+            << ProgramName() << ": warning: the module library " << library
+            << " is linked but registers no module tree; add QDXHOST_MODULE_TREE(factory) to one of its "
+               "sources.\n";
+    }
+    return withoutTree;
 }
 
 } // namespace QDXHost

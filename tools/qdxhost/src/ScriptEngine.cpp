@@ -2,6 +2,7 @@
 #include "ScriptEngine.h"
 
 #include "HeldValueTable.h"
+#include "HostProgram.h"
 
 #include <duktape.h>
 
@@ -16,7 +17,8 @@ namespace
 
 void FatalHandler(void* /*userData*/, const char* message)
 {
-    std::fprintf(stderr, "qdxhost: fatal script engine error: %s\n", message != nullptr ? message : "");
+    std::fprintf(stderr, "%s: fatal script engine error: %s\n", ProgramName().c_str(),
+                 message != nullptr ? message : "");
     std::fflush(stderr);
     std::abort();
 }

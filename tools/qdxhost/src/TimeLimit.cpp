@@ -1,6 +1,8 @@
 // TimeLimit.cpp - qdxhost --timeout: a script that runs too long is ended.
 #include "TimeLimit.h"
 
+#include "HostProgram.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +14,7 @@ namespace
 [[noreturn]] void ExitMidRun()
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "qdxhost: %s\n", TimeLimitWatch::Message().c_str());
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), TimeLimitWatch::Message().c_str());
     std::fflush(stderr);
     std::_Exit(TimeLimitWatch::ExitStatus);
 }

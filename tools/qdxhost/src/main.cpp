@@ -12,10 +12,10 @@ int main(int argc, char** argv)
 {
     using namespace QDXHost;
     const std::string version =
-        std::string("qdxhost ") + QDXHOST_VERSION + " (Duktape " + std::to_string(DUK_VERSION / 10000) + "." +
-        std::to_string(DUK_VERSION / 100 % 100) + "." + std::to_string(DUK_VERSION % 100) + ")\n";
+        std::string(QDXHOST_VERSION) + " (Duktape " + std::to_string(DUK_VERSION / 10000) + "." +
+        std::to_string(DUK_VERSION / 100 % 100) + "." + std::to_string(DUK_VERSION % 100) + ")";
     return RunHostCommandLine<Host, TimeLimit>(
-        argc, argv, version,
+        argc, argv, HostProgram::This, version,
         [](Host& /*host*/, const CommandLine& line)
         { return std::make_unique<TimeLimit>(line.timeoutSeconds, line.timeout); });
 }

@@ -3,6 +3,7 @@
 
 #include "InterruptTimeLimit.h"
 
+#include "HostProgram.h"
 #include "ScriptFile.h"
 #include "SourceEncoding.h"
 
@@ -23,9 +24,10 @@ SpiderMonkeyHost::~SpiderMonkeyHost()
     _engine.reset();
 }
 
-void SpiderMonkeyHost::Start(const std::vector<QDXHost::ModuleTreeFactory>& moduleTrees)
+void SpiderMonkeyHost::Start(const std::vector<QDXHost::ModuleTreeFactory>& moduleTrees,
+                             QDXHost::HostModuleSelection hostModules)
 {
-    _session.Start(*_binding, moduleTrees);
+    _session.Start(*_binding, moduleTrees, hostModules);
 }
 
 bool SpiderMonkeyHost::Run(const QDXHost::ScriptSource& source)
@@ -37,7 +39,7 @@ bool SpiderMonkeyHost::Run(const QDXHost::ScriptSource& source)
         std::string reason;
         if (!QDXHost::ReadScriptFile(source.text, code, reason))
         {
-            _err << "qdxhost: cannot read " << source.text << ": " << reason << "\n";
+            _err << QDXHost::ProgramName() << ": cannot read " << source.text << ": " << reason << "\n";
             return false;
         }
     }
@@ -52,7 +54,8 @@ bool SpiderMonkeyHost::Run(const QDXHost::ScriptSource& source)
     {
         return true;
     }
-    _err << (failure.terminated ? "qdxhost: " + InterruptTimeLimit::Message() + "\n" : failure.Formatted());
+    _err << (failure.terminated ? QDXHost::ProgramName() + ": " + InterruptTimeLimit::Message() + "\n"
+                                : failure.Formatted());
     _err.flush();
     return false;
 }

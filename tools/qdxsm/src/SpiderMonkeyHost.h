@@ -27,7 +27,8 @@ public:
     SpiderMonkeyHost& operator=(const SpiderMonkeyHost&) = delete;
 
     /// Throws std::runtime_error when a module tree or the start-up code fails.
-    void Start(const std::vector<QDXHost::ModuleTreeFactory>& moduleTrees = QDXHost::ModuleTrees::All());
+    void Start(const std::vector<QDXHost::ModuleTreeFactory>& moduleTrees = QDXHost::ModuleTrees::All(),
+               QDXHost::HostModuleSelection hostModules = QDXHost::HostModuleSelection());
 
     /// Runs one script and the jobs it queued; on an uncaught error writes it with its file and line to
     /// the error stream and returns false. A file named "-" is read from standard input.
@@ -39,6 +40,8 @@ public:
     SpiderMonkeyBinding& Binding() { return *_binding; }
     const QDXHost::NamespaceModel& Namespace() const { return _session.Namespace(); }
     const std::vector<const QDXStrongModule*>& Modules() const { return _session.Modules(); }
+    /// "Sample.add": the first extension of the module trees, else of the host's own.
+    std::wstring FirstTreeExtension() const { return _session.FirstTreeExtension(); }
 
 private:
     std::ostream& _err;

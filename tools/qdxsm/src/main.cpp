@@ -11,10 +11,9 @@
 int main(int argc, char** argv)
 {
     using namespace QDXSpiderMonkey;
-    const std::string version =
-        std::string("qdxsm ") + QDXHOST_VERSION + " (" + JS_GetImplementationVersion() + ")\n";
+    const std::string version = std::string(QDXHOST_VERSION) + " (" + JS_GetImplementationVersion() + ")";
     return QDXHost::RunHostCommandLine<SpiderMonkeyHost, InterruptTimeLimit>(
-        argc, argv, version,
+        argc, argv, QDXHost::HostProgram::This, version,
         [](SpiderMonkeyHost& host, const QDXHost::CommandLine& line) {
             return std::make_unique<InterruptTimeLimit>(host.Engine().Context(), line.timeoutSeconds,
                                                         line.timeout);
