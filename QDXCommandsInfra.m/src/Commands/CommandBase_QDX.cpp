@@ -1,5 +1,6 @@
 // CommandBase_QDX.cpp - The base class of every scriptable command (extension).
 #include "CommandBase_QDX.h"
+#include "Foundation/HotPath_QDX.h"
 
 #include "ByteWidening_QDX.h"
 #include "HostServices/RegisteredServiceSet_QDX.h"
@@ -32,7 +33,7 @@ constexpr PropertyBase::ArgRequirement CommandBase::Required;
 constexpr PropertyBase::ArgRequirement CommandBase::Optional;
 #endif
 
-CommandBase::CommandBase() : _reflectionInfo(this) {}
+QDX_HOT_PATH CommandBase::CommandBase() : _reflectionInfo(this) {}
 
 CommandBase::CommandBase(const CommandBase& /*other*/) : CommandBase() {}
 
@@ -42,7 +43,7 @@ CommandBase& CommandBase::operator=(const CommandBase& /*other*/)
     return *this;
 }
 
-CommandBase::~CommandBase() = default;
+QDX_HOT_PATH CommandBase::~CommandBase() = default;
 
 bool CommandBase::IsAConstructor() const
 {
@@ -66,7 +67,7 @@ std::uint64_t CommandBase::SizeOfImpl() const
 
 // ---- Running
 
-void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
+QDX_HOT_PATH void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
 {
     using QDXCommandsNamespace::Internal::JudgedWithoutAnnouncement;
     // A copy: the body could register another name and free the stored one.
@@ -126,7 +127,7 @@ void CommandBase::Run(QDXServiceSetCollectionBase* /*collection*/)
     }
 }
 
-void CommandBase::InitializeFrom(const Arguments& arguments)
+QDX_HOT_PATH void CommandBase::InitializeFrom(const Arguments& arguments)
 {
     GetReflectionInfo().SetPropertiesFrom(arguments);
 }
@@ -136,12 +137,12 @@ const std::string& CommandBase::GetName() const
     return GetReflectionInfo().GetName();
 }
 
-ReflectionInfo& CommandBase::GetReflectionInfo()
+QDX_HOT_PATH ReflectionInfo& CommandBase::GetReflectionInfo()
 {
     return _reflectionInfo;
 }
 
-const ReflectionInfo& CommandBase::GetReflectionInfo() const
+QDX_HOT_PATH const ReflectionInfo& CommandBase::GetReflectionInfo() const
 {
     return _reflectionInfo;
 }

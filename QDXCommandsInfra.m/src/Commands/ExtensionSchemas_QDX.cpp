@@ -1,23 +1,35 @@
 // ExtensionSchemas_QDX.cpp - The schemas a module keeps for the commands its construction functions build.
 #include "Commands/ExtensionSchemas_QDX.h"
+#include "Foundation/HotPath_QDX.h"
 
 #include "CommandBase_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 
 using QDXCommandsNamespace::Internal::ExtensionSchemas;
 
+namespace
+{
+
+// Its address tells the threads apart while they run.
+#if defined(__ELF__)
+__attribute__((tls_model("initial-exec")))
+#endif
+thread_local char threadMark = 0;
+
+} // namespace
+
 void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& prototype)
 {
-    _owner = std::this_thread::get_id();
+    _owner = &threadMark;
     if (std::shared_ptr<CommandSchema> schema = prototype.GetReflectionInfo().Publish())
     {
         SchemaOf(function) = std::move(schema);
     }
 }
 
-std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
+QDX_HOT_PATH std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
 {
-    if (std::this_thread::get_id() != _owner)
+    if (&threadMark != _owner)
     {
         return function(); // a record of its own, as a construction outside the module builds
     }
@@ -39,15 +51,20 @@ std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction fu
     const ReflectionInfo* record = command ? &command->_reflectionInfo : nullptr;
     if (record != nullptr && (record->_end == nullptr || record->_next != record->_end))
     {
-        if (std::shared_ptr<CommandSchema> own = record->Publish())
-        {
-            schema = std::move(own);
-        }
+        PublishOwn(*command, schema);
     }
     return command;
 }
 
-std::shared_ptr<CommandSchema>& ExtensionSchemas::SchemaOf(ConstructionFunction function)
+void ExtensionSchemas::PublishOwn(const CommandBase& command, std::shared_ptr<CommandSchema>& schema)
+{
+    if (std::shared_ptr<CommandSchema> own = command._reflectionInfo.Publish())
+    {
+        schema = std::move(own);
+    }
+}
+
+QDX_HOT_PATH std::shared_ptr<CommandSchema>& ExtensionSchemas::SchemaOf(ConstructionFunction function)
 {
     if (function != _lastFunction || _lastSchema == nullptr)
     {

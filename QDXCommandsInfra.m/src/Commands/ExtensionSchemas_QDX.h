@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 #include <unordered_map>
 
 class CommandBase;
@@ -30,8 +29,10 @@ public:
 
 private:
     std::shared_ptr<CommandSchema>& SchemaOf(ConstructionFunction function);
+    void PublishOwn(const CommandBase& command, std::shared_ptr<CommandSchema>& schema);
 
-    std::thread::id _owner;
+    // The registering thread, told by a thread-local address, which costs no call to read.
+    const void* _owner = nullptr;
     std::unordered_map<ConstructionFunction, std::shared_ptr<CommandSchema>> _schemas;
     // A script calls one command many times in a row.
     ConstructionFunction _lastFunction = nullptr;

@@ -1,6 +1,7 @@
 // ReflectionInfo_QDX.cpp - What a command is, what it accepts and returns, and the matching of call
 // arguments.
 #include "ReflectionInfo_QDX.h"
+#include "Foundation/HotPath_QDX.h"
 
 #include "CommandBase_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
@@ -391,7 +392,7 @@ thread_local const std::shared_ptr<CommandSchema>* offeredSchema = nullptr;
 
 } // namespace
 
-ReflectionInfo::ReflectionInfo(CommandBase* command) : _command(command)
+QDX_HOT_PATH ReflectionInfo::ReflectionInfo(CommandBase* command) : _command(command)
 {
     if (command == nullptr)
     {
@@ -433,9 +434,9 @@ ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other)
     return *this;
 }
 
-ReflectionInfo::~ReflectionInfo() = default;
+QDX_HOT_PATH ReflectionInfo::~ReflectionInfo() = default;
 
-const std::shared_ptr<CommandSchema>*
+QDX_HOT_PATH const std::shared_ptr<CommandSchema>*
 ReflectionInfo::OfferSchema(const std::shared_ptr<CommandSchema>* schema)
 {
     const std::shared_ptr<CommandSchema>* earlier = offeredSchema;
@@ -585,9 +586,9 @@ void ReflectionInfo::RegisterCommandInfo(std::string name, std::wstring_view des
     }
 }
 
-bool ReflectionInfo::ReplayInfo(std::string_view name,
-                                const QDXCommandsNamespace::RegisteredText& description,
-                                DetailedDescriptionFunction detailedDescriptionFunction)
+QDX_HOT_PATH bool ReflectionInfo::ReplayInfo(std::string_view name,
+                                             const QDXCommandsNamespace::RegisteredText& description,
+                                             DetailedDescriptionFunction detailedDescriptionFunction)
 {
     return Replay([&](const CommandSchema& schema, std::size_t position)
                   { return schema.NextIsInfo(position, name, description, detailedDescriptionFunction); });
@@ -619,7 +620,7 @@ void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
     AddHandle(model, true);
 }
 
-bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bool isReturnValue)
+QDX_HOT_PATH bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bool isReturnValue)
 {
     return Replay([&](const CommandSchema& schema, std::size_t position)
                   { return schema.NextIsProperty(position, registration, isReturnValue); });
@@ -664,7 +665,8 @@ void ReflectionInfo::RegisterArgList(ArgumentList&& list, ArgumentList::Conversi
     }
 }
 
-bool ReflectionInfo::ReplaySignature(ArgumentList& list, ArgumentList::ConversionFunction function)
+QDX_HOT_PATH bool ReflectionInfo::ReplaySignature(ArgumentList& list,
+                                                  ArgumentList::ConversionFunction function)
 {
     Command();
     list.SetConversionFunction(function);
@@ -785,7 +787,7 @@ void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) 
     }
 }
 
-void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
+QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
 {
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
@@ -864,7 +866,7 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
                    std::min(count, arguments.size()));
 }
 
-void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
+QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
 {
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = CallPath::View(*this, holder);
@@ -1025,7 +1027,7 @@ std::string ReflectionInfo::ConversionFailurePrefix() const
 
 // ---- ReflectionInfo: values out
 
-void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
+QDX_HOT_PATH void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
     CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
     if (options == nullptr)
@@ -1050,7 +1052,7 @@ void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
 
 // The name and texts are read where they were registered: a constructor that reads them between its
 // registrations stays on its shared schema.
-const std::string& ReflectionInfo::GetName() const
+QDX_HOT_PATH const std::string& ReflectionInfo::GetName() const
 {
     const CommandSchema::Info* info = CallPath::RegisteredInfo(*this);
     if (info == nullptr || info->name.empty())
@@ -1152,7 +1154,7 @@ bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
     return true;
 }
 
-std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
+QDX_HOT_PATH std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
 {
     // Not through the form above: an exported member calls another through the PLT, uninlined.
     const PropertyModel* returnValue = Settled().ReturnValue();
@@ -1165,7 +1167,7 @@ std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
     return value;
 }
 
-bool ReflectionInfo::GetPlainReturnValue(void* bytes, const std::string*& typeName) const
+QDX_HOT_PATH bool ReflectionInfo::GetPlainReturnValue(void* bytes, const std::string*& typeName) const
 {
     const PropertyModel* returnValue = Settled().ReturnValue();
     if (returnValue == nullptr)

@@ -1,4 +1,5 @@
 // QDXStrongModuleDispatch_QDX.cpp - Running a script call: module, fresh command, arguments, result.
+#include "Foundation/HotPath_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
 #include "ByteWidening_QDX.h"
@@ -11,7 +12,7 @@
 
 #include <stdexcept>
 
-const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
+QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
 {
     const ModuleMap& modules = Modules();
     auto entry = modules.find(moduleName);
@@ -26,14 +27,16 @@ const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleNam
     return *entry->second;
 }
 
-std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
-                                                       const std::string& commandName, Arguments& arguments)
+QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
+                                                                    const std::string& commandName,
+                                                                    Arguments& arguments)
 {
     return ModuleToRun(moduleName).RunCommandPriv(commandName, arguments);
 }
 
-void QDXStrongModule::RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
-                                                Arguments& arguments, PlainResult& result)
+QDX_HOT_PATH void QDXStrongModule::RunCommandWithPlainResult(const std::string& moduleName,
+                                                             const std::string& commandName,
+                                                             Arguments& arguments, PlainResult& result)
 {
     const std::shared_ptr<CommandBase> command =
         ModuleToRun(moduleName).RunToCompletion(commandName, arguments);
@@ -47,14 +50,14 @@ void QDXStrongModule::RunCommandWithPlainResult(const std::string& moduleName, c
     result.value = reflection.GetReturnValue();
 }
 
-std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
-                                                           Arguments& arguments) const
+QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
+                                                                        Arguments& arguments) const
 {
     return RunToCompletion(commandName, arguments)->GetReflectionInfo().GetReturnValue();
 }
 
-std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
-                                                              Arguments& arguments) const
+QDX_HOT_PATH std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
+                                                                           Arguments& arguments) const
 {
     std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
     command->InitializeFrom(arguments);
@@ -64,7 +67,8 @@ std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string&
     return command;
 }
 
-std::shared_ptr<CommandBase> QDXStrongModule::ConstructCommand(const std::string& extensionName) const
+QDX_HOT_PATH std::shared_ptr<CommandBase>
+QDXStrongModule::ConstructCommand(const std::string& extensionName) const
 {
     auto entry = _extensions.find(extensionName);
     if (entry == _extensions.end())
