@@ -1,26 +1,17 @@
 // ExtensionSchemas_QDX.cpp - The schemas a module keeps for the commands its construction functions build.
 #include "Commands/ExtensionSchemas_QDX.h"
 #include "Foundation/HotPath_QDX.h"
+#include "Foundation/ThreadMark_QDX.h"
 
 #include "CommandBase_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 
 using QDXCommandsNamespace::Internal::ExtensionSchemas;
-
-namespace
-{
-
-// Its address tells the threads apart while they run.
-#if defined(__ELF__)
-__attribute__((tls_model("initial-exec")))
-#endif
-thread_local char threadMark = 0;
-
-} // namespace
+using QDXCommandsNamespace::Internal::ThisThread;
 
 void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& prototype)
 {
-    _owner = &threadMark;
+    _owner = ThisThread();
     if (std::shared_ptr<CommandSchema> schema = prototype.GetReflectionInfo().Publish())
     {
         SchemaOf(function) = std::move(schema);
@@ -29,7 +20,7 @@ void ExtensionSchemas::Adopt(ConstructionFunction function, const CommandBase& p
 
 QDX_HOT_PATH std::shared_ptr<CommandBase> ExtensionSchemas::Construct(ConstructionFunction function)
 {
-    if (&threadMark != _owner)
+    if (ThisThread() != _owner)
     {
         return function(); // a record of its own, as a construction outside the module builds
     }

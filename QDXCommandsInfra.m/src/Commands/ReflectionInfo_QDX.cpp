@@ -383,7 +383,8 @@ namespace
 {
 
 // The schema offered to the next record constructed on this thread, by the module whose construction
-// function runs; a thread of its own sees no offer, so records built there share nothing.
+// function runs, and only while it runs (the module restores the earlier offer after it); a thread of its
+// own sees no offer, so records built there share nothing.
 // Within the library's own thread-local block, read without a call where the platform allows.
 #if defined(__ELF__)
 __attribute__((tls_model("initial-exec")))

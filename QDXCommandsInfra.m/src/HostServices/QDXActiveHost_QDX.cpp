@@ -1,6 +1,8 @@
 // QDXActiveHost_QDX.cpp - The one host that runs in a process, and the thread it calls the library from.
 #include "QDXActiveHost_QDX.h"
 
+#include "Foundation/ThreadMark_QDX.h"
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -8,13 +10,7 @@
 namespace
 {
 
-// A thread is known by the address of its own instance of a thread-local object: unique among live
-// threads, and available where the standard thread library is not (mingw-w64's win32 thread model).
-const void* ThisThread()
-{
-    static thread_local const char marker = 0;
-    return &marker;
-}
+using QDXCommandsNamespace::Internal::ThisThread;
 
 // Null while no host runs.
 std::atomic<const void*>& HostThread()
