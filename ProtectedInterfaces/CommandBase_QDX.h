@@ -298,6 +298,8 @@ private:
     };
 
     virtual void RunImpl() = 0;
+    /// Kept for commands that override it; the library never calls it, and the base throws std::logic_error.
+    virtual std::string GetCommandName();
     /// The byte size of the command object. The default is the size of the largest class that a
     /// member registration named, which is the command's own when it registers its members; a command
     /// registered otherwise overrides it, or the default throws std::runtime_error "not implemented".

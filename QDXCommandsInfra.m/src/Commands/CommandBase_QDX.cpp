@@ -55,6 +55,11 @@ std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue()
     return GetReflectionInfo().GetReturnValue();
 }
 
+std::string CommandBase::GetCommandName()
+{
+    throw std::logic_error("Attempted to call base class GetCommandName virtual method");
+}
+
 std::uint64_t CommandBase::SizeOfImpl() const
 {
     const std::size_t size = _reflectionInfo.KnownCommandSize();
