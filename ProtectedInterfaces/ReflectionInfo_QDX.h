@@ -61,9 +61,9 @@ public:
         }
     }
 
-    void AddArgument(const std::string& name);
-    void AddArgument(std::string&& name);
-    void AddArgument(const char* name);
+    void AddArgument(const std::string& name) { Append(name); }
+    void AddArgument(std::string&& name) { Append(name); }
+    void AddArgument(const char* name) { Append(name); }
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
     int GetSize() const { return static_cast<int>(_size); }
