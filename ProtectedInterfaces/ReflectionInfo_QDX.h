@@ -99,7 +99,7 @@ private:
     // A command builds its signatures on every construction: a few short names are packed in place,
     // and strings are made only when someone reads the names.
     static constexpr std::size_t PackedNames = sizeof(std::uint64_t);
-    static constexpr std::size_t PackedBytes = 40;
+    static constexpr std::size_t PackedBytes = 40; // at most what CopyName copies
 
     const std::string* Names() const;
     void Append(std::string_view name)
@@ -110,11 +110,8 @@ private:
             return;
         }
         _packedLengths[_size++] = static_cast<unsigned char>(name.size());
-        // Names are short: a loop copies them faster than a call.
-        for (const char byte : name)
-        {
-            _packedBytes[_packedSize++] = static_cast<unsigned char>(byte);
-        }
+        QDXCommandsNamespace::Detail::CopyName(_packedBytes + _packedSize, name);
+        _packedSize += name.size();
     }
     void AppendUnpacked(std::string_view name);
     bool HaveSameStrings(const ArgumentList& other) const;
