@@ -2,6 +2,7 @@
 target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ArgumentList_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandBase_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandDefinitionSupport_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsConstructor_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandSchema_QDX.cpp
