@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,7 +128,15 @@ protected:
     {
         if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
         {
-            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+            try
+            {
+                _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+            }
+            catch (const std::exception& error)
+            {
+                NoteFailedRegistration(error, FailedRegistration::Name, name);
+                throw;
+            }
         }
     }
     /// One signature: the names of its arguments, properties registered before, the optional ones
@@ -142,14 +151,31 @@ protected:
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            _reflectionInfo.RegisterArgList(list, conversionFunction);
+            try
+            {
+                _reflectionInfo.RegisterArgList(list, conversionFunction);
+            }
+            catch (const std::exception& error)
+            {
+                NoteFailedRegistration(error, FailedRegistration::Signature, {}, &list);
+                throw;
+            }
         }
     }
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+            try
+            {
+                _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+            }
+            catch (const std::exception& error)
+            {
+                // A list that fails its checks is not moved from.
+                NoteFailedRegistration(error, FailedRegistration::Signature, {}, &list);
+                throw;
+            }
         }
     }
     /// The index, in registration order, of the signature that the arguments of this call fitted; -1
@@ -232,7 +258,15 @@ protected:
         RegisterMember<Members...>(name, description, inOut, requirement, detailedDescription);
         if (!_reflectionInfo.ReplayEnumerated(name, values))
         {
-            RegisterEnumerated(name, values);
+            try
+            {
+                RegisterEnumerated(name, values);
+            }
+            catch (const std::exception& error)
+            {
+                NoteFailedRegistration(error, FailedRegistration::Values, name);
+                throw;
+            }
         }
     }
 
@@ -310,6 +344,18 @@ private:
     {
         return PropertyTexts{"returnValue", description, detailedDescription};
     }
+    enum class FailedRegistration
+    {
+        Name,
+        Property,
+        ReturnValue,
+        Values,
+        Signature
+    };
+    /// Keeps, for the module that registers this command, which registration failed with the error:
+    /// QDXStrongModule::FailedRegistration names it.
+    void NoteFailedRegistration(const std::exception& error, FailedRegistration kind, std::string_view name,
+                                const ArgumentList* signature = nullptr) const noexcept;
     /// Checks and publishes the values of an enumerated property as its set "<property>Values".
     void RegisterEnumerated(std::string_view propertyName, const Enumerated& values);
     QDX_ALWAYS_INLINE bool AgreesWithNextSignature(ArgumentList& list,
@@ -430,12 +476,22 @@ private:
     template <class S>
     void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
-        if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
+        try
         {
-            const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
-            registration.strongType = &strongType;
-            registration.isESPrimitive = strongType.IsESPrimitive();
-            AddModel(registration, isReturnValue);
+            if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
+            {
+                const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+                registration.strongType = &strongType;
+                registration.isESPrimitive = strongType.IsESPrimitive();
+                AddModel(registration, isReturnValue);
+            }
+        }
+        catch (const std::exception& error)
+        {
+            NoteFailedRegistration(
+                error, isReturnValue ? FailedRegistration::ReturnValue : FailedRegistration::Property,
+                registration.name);
+            throw;
         }
     }
     /// Checks the exported pair against the strong type, then builds and registers the model.

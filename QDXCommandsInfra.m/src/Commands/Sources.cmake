@@ -15,5 +15,6 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyModel_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RegistrationFailure_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
 )

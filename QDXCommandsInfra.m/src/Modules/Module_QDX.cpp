@@ -1,6 +1,8 @@
 // Module_QDX.cpp - A module whose initialisation function receives the Module itself.
 #include "Module_QDX.h"
 
+#include "Commands/RegistrationFailure_QDX.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -26,7 +28,16 @@ void Module::Initialize()
     {
         throw std::logic_error("Attempted to add a module with the same name as a previously added module.");
     }
-    _moduleInitializationFunction(*this);
+    QDXCommandsNamespace::Internal::ForgetRegistrationFailure();
+    try
+    {
+        _moduleInitializationFunction(*this);
+    }
+    catch (const std::exception& error)
+    {
+        NameFailedRegistration(error);
+        throw;
+    }
 }
 
 } // namespace QDXCommandsNamespace

@@ -3,6 +3,7 @@
 
 #include "CommandBase_QDX.h"
 #include "Commands/ExtensionSchemas_QDX.h"
+#include "Commands/RegistrationFailure_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "Module_QDX.h"
 #include "StrongTypeBase_QDX.h"
@@ -141,7 +142,16 @@ void QDXStrongModule::Initialize()
                                "The duplicated module is " +
                                _name);
     }
-    _initializationFunction(*this);
+    QDXCommandsNamespace::Internal::ForgetRegistrationFailure();
+    try
+    {
+        _initializationFunction(*this);
+    }
+    catch (const std::exception& error)
+    {
+        NameFailedRegistration(error);
+        throw;
+    }
 }
 
 void QDXStrongModule::AddAndInitialize(const std::shared_ptr<QDXStrongModule>& child)
@@ -176,11 +186,19 @@ void QDXStrongModule::Register(const QDXCommandsNamespace::StrongTypeBase& type)
 
 void QDXStrongModule::Register(const CommandBase& prototype, ConstructionFunction constructionFunction)
 {
-    if (!_extensions.try_emplace(GetExtensionName(prototype), constructionFunction).second)
+    try
     {
-        throw std::logic_error("Attempted to add a strong command with the same extension name (" +
-                               prototype.GetName() +
-                               ") as a strong command previously added to this module.");
+        if (!_extensions.try_emplace(GetExtensionName(prototype), constructionFunction).second)
+        {
+            throw std::logic_error("Attempted to add a strong command with the same extension name (" +
+                                   prototype.GetName() +
+                                   ") as a strong command previously added to this module.");
+        }
+    }
+    catch (const std::exception& error)
+    {
+        NoteFailedCommand(error, prototype);
+        throw;
     }
     if (!_schemas)
     {

@@ -16,6 +16,7 @@ const packages = {
     shapes: process.env.QDX_SHAPES_PACKAGE,
     garden: process.env.QDX_GARDEN_PACKAGE,
     gardenUnregistered: process.env.QDX_GARDEN_UNREGISTERED_PACKAGE,
+    badRegistration: process.env.QDX_BAD_REGISTRATION_PACKAGE,
 };
 
 function runQdxnode(packageDir, argumentList) {
@@ -49,6 +50,8 @@ const cases = [
       stdout: 'garden-bed-type.help' },
     { name: 'garden-unregistered-lint', tree: 'gardenUnregistered', arguments: ['--lint'], status: 1,
       stdout: 'garden-unregistered-lint.stdout' },
+    { name: 'bad-registration', tree: 'badRegistration', arguments: ['-e', '1'], status: 1,
+      stderr: 'bad-registration.stderr', program: true },
     { name: 'boundary', tree: 'shapes', arguments: ['assert.js', 'boundary.js'] },
     { name: 'shapes-positive', tree: 'shapes', arguments: ['assert.js', 'shapes-positive.ts'] },
     { name: 'shapes-wrong-key', tree: 'shapes', arguments: ['shapes-wrong-key.ts'], status: 1,
