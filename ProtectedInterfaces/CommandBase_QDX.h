@@ -30,6 +30,11 @@ class WeakValue;
 
 /// The base of every command a feature library exposes to scripts.
 ///
+/// A command that is a struct of its values with a call operator as its body is shorter as one
+/// QDX_COMMAND statement (CommandDefinition_QDX.h), which derives its command from this class; the
+/// class form says what that cannot: getter and setter properties, conversion functions, the
+/// command's services in the body.
+///
 /// A derived command registers everything in its constructor, through a private
 /// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl. The member
 /// forms below (RegisterMember and its kin) deduce types and accessors; this is the long form, with

@@ -198,10 +198,6 @@ private:
     };
     using ExtensionConstructFunctionMap = std::unordered_map<std::wstring, RegisteredConstruction>;
 
-    /// Names the command of a failed registration noted of the error, unless a module below did.
-    void NameFailedRegistration(const std::exception& error) const noexcept;
-    /// Notes and names a failure of this module's own registration of the prototype.
-    void NoteFailedCommand(const std::exception& error, const CommandBase& prototype) const noexcept;
     /// False, and the map unchanged, when the name is taken.
     bool EnterModuleMap();
     void AddChildModule(const std::shared_ptr<QDXStrongModule>& child);

@@ -90,6 +90,20 @@ private:
     std::shared_ptr<QDXStrongModule> _bench;
 };
 
+// An options object of the command with one option set, made once, as a script keeps one.
+std::shared_ptr<WeakValue> OptionsWith(const std::string& moduleName, const std::string& extensionName,
+                                       const std::string& option, const std::shared_ptr<WeakValue>& value)
+{
+    CommandOptionsConstructor companion(
+        QDXStrongModule::GetByName(moduleName).ConstructCommand(extensionName));
+    companion.InitializeFrom({});
+    companion.Run(nullptr);
+    const std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
+    QDXCommandsNamespace::StrongTypeBase::SetPropertyValue(options->GetData(), options->GetRootName(), option,
+                                                           value);
+    return options;
+}
+
 // The binding keeps the names as strings; building them per call would be counted against the call.
 void RoundTrip(benchmark::State& state, const std::string& moduleName, const std::string& extensionName,
                Arguments arguments)
@@ -126,14 +140,8 @@ void BM_RoundTripOptions(benchmark::State& state)
     Arguments sphereArguments{CreateWeakValue(2.0)};
     const std::shared_ptr<WeakValue> sphere =
         QDXStrongModule::RunCommand("SampleGeometry", "Sphere", sphereArguments);
-    CommandOptionsConstructor companion(
-        QDXStrongModule::GetByName("SampleGeometry").ConstructCommand("tessellate"));
-    companion.InitializeFrom({});
-    companion.Run(nullptr);
-    const std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
-    QDXCommandsNamespace::StrongTypeBase::SetPropertyValue(options->GetData(), options->GetRootName(),
-                                                           "tolerance", CreateWeakValue(0.01));
-    RoundTrip(state, "SampleGeometry", "tessellate", {sphere, options});
+    RoundTrip(state, "SampleGeometry", "tessellate",
+              {sphere, OptionsWith("SampleGeometry", "tessellate", "tolerance", CreateWeakValue(0.01))});
 }
 BENCHMARK(BM_RoundTripOptions)->Name("RunCommand/tessellate(sphere,options)");
 
@@ -149,14 +157,8 @@ BENCHMARK(BM_RoundTripDefinedAdd)->Name("RunCommand/definedAdd(2,3)");
 void BM_RoundTripDefinedOptions(benchmark::State& state)
 {
     Modules modules;
-    CommandOptionsConstructor companion(
-        QDXStrongModule::GetByName("QDXBench").ConstructCommand("definedScale"));
-    companion.InitializeFrom({});
-    companion.Run(nullptr);
-    const std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
-    QDXCommandsNamespace::StrongTypeBase::SetPropertyValue(options->GetData(), options->GetRootName(),
-                                                           "factor", CreateWeakValue(3));
-    RoundTrip(state, "QDXBench", "definedScale", {CreateWeakValue(2), options});
+    RoundTrip(state, "QDXBench", "definedScale",
+              {CreateWeakValue(2), OptionsWith("QDXBench", "definedScale", "factor", CreateWeakValue(3))});
 }
 BENCHMARK(BM_RoundTripDefinedOptions)->Name("RunCommand/definedScale(2,options)");
 

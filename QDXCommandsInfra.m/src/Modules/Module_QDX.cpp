@@ -1,7 +1,7 @@
 // Module_QDX.cpp - A module whose initialisation function receives the Module itself.
 #include "Module_QDX.h"
 
-#include "Commands/RegistrationFailure_QDX.h"
+#include "Modules/FailedRegistrationNaming_QDX.h"
 
 #include <stdexcept>
 #include <utility>
@@ -28,16 +28,7 @@ void Module::Initialize()
     {
         throw std::logic_error("Attempted to add a module with the same name as a previously added module.");
     }
-    QDXCommandsNamespace::Internal::ForgetRegistrationFailure();
-    try
-    {
-        _moduleInitializationFunction(*this);
-    }
-    catch (const std::exception& error)
-    {
-        NameFailedRegistration(error);
-        throw;
-    }
+    Internal::RunInitialization(*this, [this] { _moduleInitializationFunction(*this); });
 }
 
 } // namespace QDXCommandsNamespace

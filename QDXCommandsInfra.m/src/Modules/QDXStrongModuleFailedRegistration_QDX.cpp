@@ -3,8 +3,8 @@
 #include "QDXStrongModule_QDX.h"
 
 #include "CommandBase_QDX.h"
-#include "Commands/RegistrationFailure_QDX.h"
 #include "Modules/ExtensionNameRule_QDX.h"
+#include "Modules/FailedRegistrationNaming_QDX.h"
 
 #include <string>
 #include <utility>
@@ -24,7 +24,8 @@ std::string QDXStrongModule::FailedRegistration(const std::exception& error)
                                                            : " could not register " + failure->registration);
 }
 
-void QDXStrongModule::NameFailedRegistration(const std::exception& error) const noexcept
+void QDXCommandsNamespace::Internal::NameRegistrationFailure(const std::exception& error,
+                                                             const QDXStrongModule& module) noexcept
 {
     RegistrationFailure* failure = FindRegistrationFailure(error);
     if (failure == nullptr || !failure->where.empty())
@@ -34,7 +35,7 @@ void QDXStrongModule::NameFailedRegistration(const std::exception& error) const 
     try
     {
         std::vector<std::string> path;
-        GetNamespacePath(path);
+        module.GetNamespacePath(path);
         std::string place;
         for (const std::string& element : path)
         {
@@ -42,7 +43,7 @@ void QDXStrongModule::NameFailedRegistration(const std::exception& error) const 
         }
         if (failure->commandName.empty())
         {
-            failure->where = "A command of " + (place.empty() ? "the module " + _name : place);
+            failure->where = "A command of " + (place.empty() ? "the module " + module.GetName() : place);
             return;
         }
         const std::string extension =
@@ -55,8 +56,9 @@ void QDXStrongModule::NameFailedRegistration(const std::exception& error) const 
     }
 }
 
-void QDXStrongModule::NoteFailedCommand(const std::exception& error,
-                                        const CommandBase& prototype) const noexcept
+void QDXCommandsNamespace::Internal::NoteFailedCommand(const std::exception& error,
+                                                       const CommandBase& prototype,
+                                                       const QDXStrongModule& module) noexcept
 {
     try
     {
@@ -76,5 +78,5 @@ void QDXStrongModule::NoteFailedCommand(const std::exception& error,
     {
         // Noting is a courtesy to the message; the error itself goes on unchanged.
     }
-    NameFailedRegistration(error);
+    NameRegistrationFailure(error, module);
 }

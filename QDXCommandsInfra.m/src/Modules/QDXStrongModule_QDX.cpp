@@ -3,9 +3,9 @@
 
 #include "CommandBase_QDX.h"
 #include "Commands/ExtensionSchemas_QDX.h"
-#include "Commands/RegistrationFailure_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "Module_QDX.h"
+#include "Modules/FailedRegistrationNaming_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
 #include <stdexcept>
@@ -142,16 +142,7 @@ void QDXStrongModule::Initialize()
                                "The duplicated module is " +
                                _name);
     }
-    QDXCommandsNamespace::Internal::ForgetRegistrationFailure();
-    try
-    {
-        _initializationFunction(*this);
-    }
-    catch (const std::exception& error)
-    {
-        NameFailedRegistration(error);
-        throw;
-    }
+    QDXCommandsNamespace::Internal::RunInitialization(*this, [this] { _initializationFunction(*this); });
 }
 
 void QDXStrongModule::AddAndInitialize(const std::shared_ptr<QDXStrongModule>& child)
@@ -197,7 +188,7 @@ void QDXStrongModule::Register(const CommandBase& prototype, ConstructionFunctio
     }
     catch (const std::exception& error)
     {
-        NoteFailedCommand(error, prototype);
+        QDXCommandsNamespace::Internal::NoteFailedCommand(error, prototype, *this);
         throw;
     }
     if (!_schemas)
