@@ -4,6 +4,7 @@
 #include "CommandBase_QDX.h"
 #include "EnumInfo_QDX.h"
 #include "PropertyBase_QDX.h"
+#include "QDXExport_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "StrongTypeOf_QDX.h"
@@ -165,7 +166,7 @@ private:
 /// The command that QDX_COMMAND(T, ...) defines: it holds a T, registers what the definition names
 /// on every construction and runs T's call operator as its body. Registered as one line:
 /// QDXCommandsNamespace::RegisterCommands<T>(module).
-template <class T> class DefinedCommand final : public CommandBase
+template <class T> class QDX_LOCAL DefinedCommand final : public CommandBase
 {
     using Body = Detail::CommandBody<T>;
     using Result = typename Body::Result;
@@ -278,6 +279,7 @@ template <class... Ts> void RegisterCommands(QDXStrongModule& module)
 /// and QDXCommandsNamespace::RegisterCommands<Label>(module) registers it. A struct has one definition in
 /// a program: a second one for the same T fails to compile in one file and to link in two (the
 /// definition is no inline variable), so keep T in an unnamed namespace, where every file has its own.
+/// Shared libraries keep theirs to themselves (DefinedCommand is QDX_LOCAL).
 #define QDX_COMMAND(T, name, description)                                                                    \
     template <>                                                                                              \
     const QDXCommandsNamespace::CommandDefinition<T> QDXCommandsNamespace::DefinedCommand<T>::_definition =  \
