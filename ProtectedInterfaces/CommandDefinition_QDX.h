@@ -42,8 +42,6 @@ template <class T> class CommandDefinition
     using Requirement = PropertyBase::ArgRequirement;
 
 public:
-    using Result = typename Detail::CommandBody<T>::Result;
-
     /// One input or option, as the command registers it on every construction.
     struct Member
     {
@@ -169,7 +167,6 @@ private:
 template <class T> class QDX_LOCAL DefinedCommand final : public CommandBase
 {
     using Body = Detail::CommandBody<T>;
-    using Result = typename Body::Result;
 
 public:
     using Definition = CommandDefinition<T>;
@@ -215,7 +212,8 @@ private:
             if (member.values.IsGiven())
             {
                 RegisterMember<Getter, Setter>(member.name, member.description, member.inOut,
-                                               member.requirement, member.values.Get());
+                                               member.requirement, member.values.Get(),
+                                               member.detailedDescription);
                 return;
             }
         }

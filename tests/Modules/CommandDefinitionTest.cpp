@@ -70,6 +70,7 @@ struct Repeated
 QDX_COMMAND(Water, "water", L"Waters a bed.")
     .Input<&Water::plants>("plants", L"How many plants.")
     .Input<&Water::mode>("mode", L"How.", Enumerated{"Can", "Hose"})
+    .Detailed(L"A can gives each plant its litres, a hose as many again.")
     .Input<&Water::litres>("litres", L"Litres per plant.", Optional)
     .Option<&Water::used>("used", L"The litres used in all.", Out)
     .Returns(L"What was watered.");
@@ -179,6 +180,15 @@ TEST_F(CommandDefinitionTest, TheBodyIsToldWhichSignatureTheCallFitted)
                       Call("harvest", {Int(2), Int(3)});
                   }),
               "The arguments passed in for harvest do not match any of the available signatures\n");
+}
+
+TEST(CommandDefinition, ADetailedDescriptionBelongsToTheMemberNamedBeforeIt)
+{
+    DefinedCommand<Water> water;
+    PropertyManager& properties = water.GetReflectionInfo().GetProperties();
+    EXPECT_EQ(properties.Find("mode")->second.GetDetailedDescription(),
+              L"A can gives each plant its litres, a hose as many again.");
+    EXPECT_EQ(properties.Find("plants")->second.GetDetailedDescription(), L"");
 }
 
 TEST(CommandDefinition, ADefinitionThatDisagreesWithItsStructFailsWhereTheCommandRegisters)
