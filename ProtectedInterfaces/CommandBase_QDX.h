@@ -27,6 +27,10 @@ class IQDXDocumentServices;
 class IQDXViewServices;
 class QDXServiceSetCollectionBase;
 class WeakValue;
+namespace QDXCommandsNamespace
+{
+template <class T> class DefinedCommand;
+} // namespace QDXCommandsNamespace
 
 /// The base of every command a feature library exposes to scripts.
 ///
@@ -322,6 +326,8 @@ protected:
 private:
     /// The module's side, which publishes a construction's schema once the construction completed.
     friend class QDXCommandsNamespace::Internal::ExtensionSchemas;
+    /// The commands of QDX_COMMAND, whose own checks of their definition fail as registrations do.
+    template <class T> friend class QDXCommandsNamespace::DefinedCommand;
 
     enum class ExportForm
     {

@@ -11,6 +11,7 @@
 #include "detail/CommandDefinitionSupport_QDX.h"
 
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -181,7 +182,15 @@ public:
         }
         if (definition.HasReturns() != Body::returnsValue)
         {
-            Detail::ThrowReturnsMismatch(definition.GetName(), Body::returnsValue);
+            try
+            {
+                Detail::ThrowReturnsMismatch(definition.GetName(), Body::returnsValue);
+            }
+            catch (const std::exception& error)
+            {
+                NoteFailedRegistration(error, FailedRegistration::ReturnValue, {});
+                throw;
+            }
         }
         if constexpr (Body::returnsValue)
         {
@@ -212,13 +221,25 @@ private:
             if (member.values.IsGiven())
             {
                 RegisterMember<Getter, Setter>(member.name, member.description, member.inOut,
-                                               member.requirement, member.values.Get(),
+                                               member.requirement, ValuesOf(member),
                                                member.detailedDescription);
                 return;
             }
         }
         RegisterMember<Getter, Setter>(member.name, member.description, member.inOut, member.requirement,
                                        member.detailedDescription);
+    }
+    Enumerated ValuesOf(const typename Definition::Member& member) const
+    {
+        try
+        {
+            return member.values.Get();
+        }
+        catch (const std::exception& error)
+        {
+            NoteFailedRegistration(error, FailedRegistration::Values, member.name);
+            throw;
+        }
     }
     template <auto Field> const typename Detail::IsFieldOf<T, decltype(Field)>::Value& Read() const
     {

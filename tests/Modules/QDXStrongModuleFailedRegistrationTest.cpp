@@ -52,10 +52,21 @@ struct Mow
     double height = 0.0;
     void operator()() const {}
 };
+struct Rake
+{
+    int mode = 0;
+    void operator()() const {}
+};
+struct Count
+{
+    int operator()() const { return 1; }
+};
 
 } // namespace
 
 QDX_COMMAND(Mow, "mow", L"Mows the lawn.").Input<&Mow::height>("cut height", L"How high.");
+QDX_COMMAND(Count, "count", L"Counts the beds.");
+QDX_COMMAND(Rake, "rake", L"Rakes the leaves.").Input<&Rake::mode>("mode", L"How.", Enumerated{"Fan", "Fan"});
 
 namespace ModulesTest
 {
@@ -73,9 +84,9 @@ void RegisterTwice(QDXStrongModule& module)
     RegisterOne<Flawed<Flaw::None>>(module);
 }
 
-void RegisterMow(QDXStrongModule& module)
+template <class T> void RegisterDefined(QDXStrongModule& module)
 {
-    QDXCommandsNamespace::RegisterCommands<Mow>(module);
+    QDXCommandsNamespace::RegisterCommands<T>(module);
 }
 
 // A failure caught inside, then another error: the second is no registration's.
@@ -135,7 +146,11 @@ TEST(QDXStrongModule, AFailedRegistrationNamesItsCommandAndLeavesTheErrorAsItWas
         {&RegisterTwice, "A.B.water could not be registered",
          "Attempted to add a strong command with the same extension name (water) as a strong command "
          "previously added to this module."},
-        {&RegisterMow, "A.B.mow could not register the property cut height",
+        {&RegisterDefined<Rake>, "A.B.rake could not register the values of mode",
+         "Duplicate input value. THe input value must be unique"},
+        {&RegisterDefined<Count>, "A.B.count could not register the return value",
+         "The command count returns a value: its definition gives it a text with .Returns(description)."},
+        {&RegisterDefined<Mow>, "A.B.mow could not register the property cut height",
          "You attempted to register the following strong command property - \"cut height\" \nThe name of a "
          "strong command property should not have any spaces or any of the following special characters: "
          " ~`!@#$%^&*()-+=[{]};:'\",<.>/?\n"},
