@@ -137,15 +137,11 @@ protected:
     {
         if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
         {
-            try
-            {
-                _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
-            }
-            catch (const std::exception& error)
-            {
-                NoteFailedRegistration(error, FailedRegistration::Name, name);
-                throw;
-            }
+            Noting(FailedRegistration::Name, name,
+                   [&] {
+                       _reflectionInfo.AddInfo(std::string(name), description.View(),
+                                               detailedDescriptionFunction);
+                   });
         }
     }
     /// One signature: the names of its arguments, properties registered before, the optional ones
@@ -160,31 +156,19 @@ protected:
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            try
-            {
-                _reflectionInfo.RegisterArgList(list, conversionFunction);
-            }
-            catch (const std::exception& error)
-            {
-                NoteFailedRegistration(error, FailedRegistration::Signature, {}, &list);
-                throw;
-            }
+            Noting(
+                FailedRegistration::Signature, {},
+                [&] { _reflectionInfo.RegisterArgList(list, conversionFunction); }, &list);
         }
     }
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            try
-            {
-                _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
-            }
-            catch (const std::exception& error)
-            {
-                // A list that fails its checks is not moved from.
-                NoteFailedRegistration(error, FailedRegistration::Signature, {}, &list);
-                throw;
-            }
+            // A list that fails its checks is not moved from.
+            Noting(
+                FailedRegistration::Signature, {},
+                [&] { _reflectionInfo.RegisterArgList(std::move(list), conversionFunction); }, &list);
         }
     }
     /// The index, in registration order, of the signature that the arguments of this call fitted; -1
@@ -267,15 +251,7 @@ protected:
         RegisterMember<Members...>(name, description, inOut, requirement, detailedDescription);
         if (!_reflectionInfo.ReplayEnumerated(name, values))
         {
-            try
-            {
-                RegisterEnumerated(name, values);
-            }
-            catch (const std::exception& error)
-            {
-                NoteFailedRegistration(error, FailedRegistration::Values, name);
-                throw;
-            }
+            Noting(FailedRegistration::Values, name, [&] { RegisterEnumerated(name, values); });
         }
     }
 
@@ -367,6 +343,22 @@ private:
     /// QDXStrongModule::FailedRegistration names it.
     void NoteFailedRegistration(const std::exception& error, FailedRegistration kind, std::string_view name,
                                 const ArgumentList* signature = nullptr) const noexcept;
+    /// Runs a registration, noting its failure.
+    template <class Registration>
+    std::invoke_result_t<Registration&> Noting(FailedRegistration kind, std::string_view name,
+                                               Registration registration,
+                                               const ArgumentList* signature = nullptr) const
+    {
+        try
+        {
+            return registration();
+        }
+        catch (const std::exception& error)
+        {
+            NoteFailedRegistration(error, kind, name, signature);
+            throw;
+        }
+    }
     /// Checks and publishes the values of an enumerated property as its set "<property>Values".
     void RegisterEnumerated(std::string_view propertyName, const Enumerated& values);
     QDX_ALWAYS_INLINE bool AgreesWithNextSignature(ArgumentList& list,
@@ -487,23 +479,18 @@ private:
     template <class S>
     void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
-        try
-        {
-            if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
-            {
-                const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
-                registration.strongType = &strongType;
-                registration.isESPrimitive = strongType.IsESPrimitive();
-                AddModel(registration, isReturnValue);
-            }
-        }
-        catch (const std::exception& error)
-        {
-            NoteFailedRegistration(
-                error, isReturnValue ? FailedRegistration::ReturnValue : FailedRegistration::Property,
-                registration.name);
-            throw;
-        }
+        Noting(isReturnValue ? FailedRegistration::ReturnValue : FailedRegistration::Property,
+               registration.name,
+               [&]
+               {
+                   if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
+                   {
+                       const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+                       registration.strongType = &strongType;
+                       registration.isESPrimitive = strongType.IsESPrimitive();
+                       AddModel(registration, isReturnValue);
+                   }
+               });
     }
     /// Checks the exported pair against the strong type, then builds and registers the model.
     void AddModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration, bool isReturnValue);

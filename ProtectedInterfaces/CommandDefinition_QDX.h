@@ -11,7 +11,6 @@
 #include "detail/CommandDefinitionSupport_QDX.h"
 
 #include <cstdint>
-#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -182,15 +181,8 @@ public:
         }
         if (definition.HasReturns() != Body::returnsValue)
         {
-            try
-            {
-                Detail::ThrowReturnsMismatch(definition.GetName(), Body::returnsValue);
-            }
-            catch (const std::exception& error)
-            {
-                NoteFailedRegistration(error, FailedRegistration::ReturnValue, {});
-                throw;
-            }
+            Noting(FailedRegistration::ReturnValue, {},
+                   [&] { Detail::ThrowReturnsMismatch(definition.GetName(), Body::returnsValue); });
         }
         if constexpr (Body::returnsValue)
         {
@@ -220,26 +212,15 @@ private:
         {
             if (member.values.IsGiven())
             {
+                const Enumerated values =
+                    Noting(FailedRegistration::Values, member.name, [&] { return member.values.Get(); });
                 RegisterMember<Getter, Setter>(member.name, member.description, member.inOut,
-                                               member.requirement, ValuesOf(member),
-                                               member.detailedDescription);
+                                               member.requirement, values, member.detailedDescription);
                 return;
             }
         }
         RegisterMember<Getter, Setter>(member.name, member.description, member.inOut, member.requirement,
                                        member.detailedDescription);
-    }
-    Enumerated ValuesOf(const typename Definition::Member& member) const
-    {
-        try
-        {
-            return member.values.Get();
-        }
-        catch (const std::exception& error)
-        {
-            NoteFailedRegistration(error, FailedRegistration::Values, member.name);
-            throw;
-        }
     }
     template <auto Field> const typename Detail::IsFieldOf<T, decltype(Field)>::Value& Read() const
     {
