@@ -137,11 +137,7 @@ protected:
     {
         if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
         {
-            Noting(FailedRegistration::Name, name,
-                   [&] {
-                       _reflectionInfo.AddInfo(std::string(name), description.View(),
-                                               detailedDescriptionFunction);
-                   });
+            AddInfoAgain(name, description, detailedDescriptionFunction);
         }
     }
     /// One signature: the names of its arguments, properties registered before, the optional ones
@@ -156,19 +152,14 @@ protected:
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            Noting(
-                FailedRegistration::Signature, {},
-                [&] { _reflectionInfo.RegisterArgList(list, conversionFunction); }, &list);
+            RegisterArgListAgain(list, conversionFunction);
         }
     }
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            // A list that fails its checks is not moved from.
-            Noting(
-                FailedRegistration::Signature, {},
-                [&] { _reflectionInfo.RegisterArgList(std::move(list), conversionFunction); }, &list);
+            RegisterArgListAgain(std::move(list), conversionFunction);
         }
     }
     /// The index, in registration order, of the signature that the arguments of this call fitted; -1
@@ -343,6 +334,11 @@ private:
     /// QDXStrongModule::FailedRegistration names it.
     void NoteFailedRegistration(const std::exception& error, FailedRegistration kind, std::string_view name,
                                 const ArgumentList* signature = nullptr) const noexcept;
+    // The full paths of the registrations that do not agree with a shared schema, noting their failures.
+    void AddInfoAgain(std::string_view name, RegisteredText description,
+                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+    void RegisterArgListAgain(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
+    void RegisterArgListAgain(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
     /// Runs a registration, noting its failure.
     template <class Registration>
     std::invoke_result_t<Registration&> Noting(FailedRegistration kind, std::string_view name,

@@ -60,7 +60,33 @@ RegistrationFailure* FindRegistrationFailure(const std::exception& error) noexce
 } // namespace Internal
 } // namespace QDXCommandsNamespace
 
-// A member of CommandBase, kept here with the failures it notes.
+// Members of CommandBase, kept here with the failures they note.
+
+void CommandBase::AddInfoAgain(std::string_view name, RegisteredText description,
+                               ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction)
+{
+    Noting(FailedRegistration::Name, name,
+           [&]
+           { _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction); });
+}
+
+void CommandBase::RegisterArgListAgain(ArgumentList& list,
+                                       ArgumentList::ConversionFunction conversionFunction)
+{
+    Noting(
+        FailedRegistration::Signature, {}, [&] { _reflectionInfo.RegisterArgList(list, conversionFunction); },
+        &list);
+}
+
+void CommandBase::RegisterArgListAgain(ArgumentList&& list,
+                                       ArgumentList::ConversionFunction conversionFunction)
+{
+    // A list that fails its checks is not moved from.
+    Noting(
+        FailedRegistration::Signature, {},
+        [&] { _reflectionInfo.RegisterArgList(std::move(list), conversionFunction); }, &list);
+}
+
 void CommandBase::NoteFailedRegistration(const std::exception& error, FailedRegistration kind,
                                          std::string_view name, const ArgumentList* signature) const noexcept
 {
