@@ -115,7 +115,7 @@ public:
     /// module or one below it: "Garden.water could not register the property li tres", "Garden.water could
     /// not be registered" (by the module), "A command of Garden could not register its name la bel" (before
     /// the command had a name). Empty for any other exception. The exception itself is the library's,
-    /// unchanged; ask on the thread that initialised the module, before another registration fails.
+    /// unchanged; ask on the thread that initialised the module, before another module initialises.
     static std::string FailedRegistration(const std::exception& error);
     /// With forSubModules the getter is stored in the whole subtree.
     void Register(ServiceSetCollectionGetter getter, bool forSubModules);
