@@ -281,7 +281,6 @@ private:
     const CommandSchema& Diverged() const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
     const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder) const;
-    const CommandSchema& DetachedView(std::shared_ptr<const CommandSchema>& holder) const;
     void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
     Handles& Materialized() const;
     /// The return value copied into bytes when it is of the standard types int, double or bool, as
@@ -308,7 +307,6 @@ private:
     void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
     /// Runs a signature's conversion function, turning what it throws into the conversion failure.
     void RunConversionFunction(ArgumentList::ConversionFunction function);
-    std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;
     /// True when the signature agrees with the shared schema; otherwise checks it for appending.

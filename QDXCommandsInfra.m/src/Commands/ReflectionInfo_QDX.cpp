@@ -23,13 +23,6 @@
 using QDXCommandsNamespace::Detail::KeptValue;
 using QDXCommandsNamespace::Detail::PropertyRegistration;
 
-// Kept out of the registrations that agree with the shared schema, so that they stay short.
-#if defined(_MSC_VER)
-#define QDX_COLD_PATH __declspec(noinline)
-#else
-#define QDX_COLD_PATH __attribute__((noinline, cold))
-#endif
-
 namespace
 {
 
@@ -38,8 +31,6 @@ const char* const SourcePath = "QDXCommandsInfra.m/src/ReflectionInfo_QDX";
 
 // Known at compile time, so that comparing with it needs no call.
 constexpr std::string_view OptionsTypeName = "CommandOptions";
-
-const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\n";
 
 const CommandSchema& EmptySchema()
 {
@@ -124,15 +115,11 @@ template <bool Explaining>
 Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
            const std::shared_ptr<WeakValue>* arguments, std::size_t count, KeptValue* kept = nullptr)
 {
-    if (!resolved.complete && !Explaining)
+    if (!resolved.complete && !Explaining &&
+        std::find(resolved.properties.begin(), resolved.properties.end(), nullptr) !=
+            resolved.properties.end())
     {
-        for (const PropertyModel* property : resolved.properties)
-        {
-            if (property == nullptr)
-            {
-                QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
-            }
-        }
+        QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
     }
     if (!CountFits(resolved, count))
     {
@@ -154,28 +141,6 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
         }
     }
     return Trial{SignatureFit::Outcome::Fits, 0};
-}
-
-SignatureFit Explain(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-                     const std::shared_ptr<WeakValue>* arguments, std::size_t count)
-{
-    const Trial trial = Walk<true>(signature, resolved, arguments, count);
-    SignatureFit fit;
-    fit.outcome = trial.outcome;
-    fit.required = resolved.required;
-    fit.argument = trial.argument;
-    if (trial.outcome == SignatureFit::Outcome::Mismatch && resolved.properties[trial.argument] != nullptr)
-    {
-        fit.expectedTypeDocName =
-            resolved.properties[trial.argument]->GetStrongTypeInstance().GetDocName(false);
-    }
-    return fit;
-}
-
-// Whether the last argument may be an options object, to be looked at closely; an empty pointer is.
-bool MayEndWithOptions(const std::vector<std::shared_ptr<WeakValue>>& arguments)
-{
-    return !arguments.empty() && (!arguments.back() || MayBeOptions(*arguments.back()));
 }
 
 } // namespace
@@ -300,7 +265,7 @@ struct ReflectionInfo::CallPath
                                      std::shared_ptr<const CommandSchema>& holder)
     {
         const CommandSchema* shared = SharedAsRegistered(record);
-        return shared != nullptr ? *shared : record.DetachedView(holder);
+        return shared != nullptr ? *shared : record.View(holder);
     }
 
     /// The name and texts registered so far, without leaving a shared schema that agreed so far.
@@ -356,7 +321,8 @@ struct ReflectionInfo::CallPath
 
     static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
     {
-        if (!MayEndWithOptions(arguments))
+        // Only a last argument that may be an options object is looked at closely; an empty pointer is.
+        if (arguments.empty() || (arguments.back() && !MayBeOptions(*arguments.back())))
         {
             return nullptr;
         }
@@ -491,11 +457,6 @@ const CommandSchema& ReflectionInfo::Diverged() const
 
 const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder) const
 {
-    return CallPath::View(*this, holder);
-}
-
-const CommandSchema& ReflectionInfo::DetachedView(std::shared_ptr<const CommandSchema>& holder) const
-{
     const CommandSchema& settled = Settled();
     if (!_detached)
     {
@@ -605,20 +566,14 @@ void ReflectionInfo::AddInfo(std::string name, std::wstring_view description,
 void ReflectionInfo::Register(const PropertyBase& property)
 {
     // A ready handle belongs to one object: the schema becomes this record's alone.
-    auto model = std::make_shared<HandlePropertyModel>(property);
-    CommandSchema& schema = Own();
-    schema.AddProperty(model);
-    schema.MarkUnshareable();
-    AddHandle(model, false);
+    RegisterModel(std::make_shared<HandlePropertyModel>(property), false);
+    Own().MarkUnshareable();
 }
 
 void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
 {
-    auto model = std::make_shared<HandlePropertyModel>(property);
-    CommandSchema& schema = Own();
-    schema.SetReturnValue(model);
-    schema.MarkUnshareable();
-    AddHandle(model, true);
+    RegisterModel(std::make_shared<HandlePropertyModel>(property), true);
+    Own().MarkUnshareable();
 }
 
 QDX_HOT_PATH bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bool isReturnValue)
@@ -645,7 +600,7 @@ CommandBase& ReflectionInfo::Command() const
 {
     if (_command == nullptr)
     {
-        throw std::logic_error(NullCommandMessage);
+        throw std::logic_error("NULL _pCommand in ReflectionInfo object\n");
     }
     return *_command;
 }
@@ -863,8 +818,17 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = View(holder);
     const auto index = static_cast<std::size_t>(signatureIndex);
-    return Explain(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
-                   std::min(count, arguments.size()));
+    const ArgumentList& signature = schema.Signatures().at(index);
+    const CommandSchema::Resolved& resolved = schema.ResolvedSignature(index);
+    const Trial trial = Walk<true>(signature, resolved, arguments.data(), std::min(count, arguments.size()));
+    SignatureFit fit{trial.outcome, resolved.required, trial.argument, std::string()};
+    const PropertyModel* expected =
+        trial.outcome == SignatureFit::Outcome::Mismatch ? resolved.properties[trial.argument] : nullptr;
+    if (expected != nullptr)
+    {
+        fit.expectedTypeDocName = expected->GetStrongTypeInstance().GetDocName(false);
+    }
+    return fit;
 }
 
 QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
@@ -911,21 +875,15 @@ QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange argum
         ThrowNoSingleFit(fits);
     }
     const ArgumentList& signature = signatures[fitting];
-    const std::vector<const PropertyModel*>& resolved = schema.ResolvedSignature(fitting).properties;
-    const std::size_t settable = std::min(arguments.size, resolved.size());
-    const PropertyModel* const* properties = resolved.data();
-    std::size_t used = 0;
-    for (; used < settable; ++used)
+    // A signature fits no more arguments than it names, so every argument is set.
+    const PropertyModel* const* properties = schema.ResolvedSignature(fitting).properties.data();
+    for (std::size_t index = 0; index < arguments.size; ++index)
     {
-        const KeptValue& kept = keeping ? fitted[used] : NothingKept;
-        if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
+        const KeptValue& kept = keeping ? fitted[index] : NothingKept;
+        if (!properties[index]->SetFromKept(_command, kept, *arguments.first[index]))
         {
-            ThrowUnextractable(signature.Begin()[used]);
+            ThrowUnextractable(signature.Begin()[index]);
         }
-    }
-    if (used != arguments.size)
-    {
-        QDXContractAssertImpl(false, nullptr, SourcePath, 500);
     }
     _matchedSignature = static_cast<int>(fitting);
     if (!schema.EnumerationChecks().empty())
@@ -1000,6 +958,12 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 
 void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction function)
 {
+    const auto failure = [this](const char* what)
+    {
+        return std::logic_error("Could not set the properties using the arguments that were passed in. The "
+                                "argument overload method for " +
+                                GetName() + " threw an exception with the following message:\n" + what);
+    };
     try
     {
         function(&Command());
@@ -1010,20 +974,12 @@ void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction func
     }
     catch (const std::exception& error)
     {
-        throw std::logic_error(ConversionFailurePrefix() + error.what());
+        throw failure(error.what());
     }
     catch (...)
     {
-        throw std::logic_error(ConversionFailurePrefix() + "Unknown Exception");
+        throw failure("Unknown Exception");
     }
-}
-
-std::string ReflectionInfo::ConversionFailurePrefix() const
-{
-    return "Could not set the properties using the arguments that were passed in. The argument overload "
-           "method "
-           "for " +
-           GetName() + " threw an exception with the following message:\n";
 }
 
 // ---- ReflectionInfo: values out
