@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class BoundHandles;
 class CommandBase;
 class CommandSchema;
 class ExtensionTexts;
@@ -232,7 +233,6 @@ private:
     friend class CommandBase;
     friend class ExtensionTexts;
     friend class QDXStrongModule;
-    struct Handles;
     struct CallPath;
 
     // A view of the leading part of an argument vector: matching never copies the vector.
@@ -281,8 +281,7 @@ private:
     const CommandSchema& Diverged() const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
     const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder) const;
-    void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
-    Handles& Materialized() const;
+    BoundHandles& Materialized() const;
     /// The return value copied into bytes when it is of the standard types int, double or bool, as
     /// PropertyModel::GetPlainInto does; false otherwise and for a command that returns nothing.
     bool GetPlainReturnValue(void* bytes, const std::string*& typeName) const;
@@ -330,5 +329,5 @@ private:
     bool _detached = false;
     int _matchedSignature = -1;
     CommandBase* _command;
-    mutable std::shared_ptr<Handles> _handles;
+    mutable std::shared_ptr<BoundHandles> _handles;
 };

@@ -4,6 +4,7 @@
 #include "Foundation/HotPath_QDX.h"
 
 #include "CommandBase_QDX.h"
+#include "Commands/BoundHandles_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 #include "Commands/HandlePropertyModel_QDX.h"
 #include "Property_QDX.h"
@@ -147,107 +148,6 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
 
 // ---- ReflectionInfo: the shared schema
 
-/// Handles bound to the record's command, made when someone asks for PropertyBase objects. The typed
-/// properties' implementations live in one array; a handle that outlives the command keeps the array
-/// and the models alive, so it can still be copied and destroyed.
-struct ReflectionInfo::Handles
-{
-    PropertyManager properties;
-    PropertyBase returnValue;
-    /// Once the handles were handed out for changing: the schema built from them as they were last read.
-    std::shared_ptr<const CommandSchema> view;
-};
-
-namespace
-{
-
-// The implementation a handle shares with its copies.
-struct ImplOf : PropertyBase
-{
-    static const void* Get(const PropertyBase& property) { return GetImplsPtr(property).get(); }
-};
-
-// Whether the view was built from exactly these handles, in the same order.
-bool ViewsHandles(const CommandSchema& view, const PropertyManager& properties)
-{
-    if (view.Properties().size() != static_cast<std::size_t>(properties.GetSize()))
-    {
-        return false;
-    }
-    PropertyManager::ConstIterator entry = properties.Begin();
-    for (const std::shared_ptr<const PropertyModel>& model : view.Properties())
-    {
-        if (ImplOf::Get(entry->second) != ImplOf::Get(*model->ReadyHandle()))
-        {
-            return false;
-        }
-        ++entry;
-    }
-    return true;
-}
-
-// The implementations of one record's typed properties: up to InPlace of them in the block itself,
-// so that the block and its control block are one allocation.
-class BoundBlock
-{
-public:
-    static constexpr std::size_t InPlace = 8;
-
-    BoundBlock(std::shared_ptr<const void> keep, std::size_t count)
-        : _keep(std::move(keep)), _capacity(count),
-          _impls(count <= InPlace ? reinterpret_cast<ModelPropertyImpl*>(_inPlace)
-                                  : _allocator.allocate(count))
-    {
-    }
-    BoundBlock(const BoundBlock&) = delete;
-    BoundBlock& operator=(const BoundBlock&) = delete;
-    ~BoundBlock()
-    {
-        while (_count > 0)
-        {
-            _impls[--_count].~ModelPropertyImpl();
-        }
-        if (_capacity > InPlace)
-        {
-            _allocator.deallocate(_impls, _capacity);
-        }
-    }
-
-    ModelPropertyImpl* Add(const PropertyModel& model, CommandBase* command)
-    {
-        ModelPropertyImpl* impl = new (_impls + _count) ModelPropertyImpl(model, command);
-        ++_count;
-        return impl;
-    }
-
-private:
-    std::shared_ptr<const void> _keep;
-    std::allocator<ModelPropertyImpl> _allocator;
-    std::size_t _capacity;
-    std::size_t _count = 0;
-    alignas(ModelPropertyImpl) unsigned char _inPlace[InPlace * sizeof(ModelPropertyImpl)];
-    ModelPropertyImpl* _impls;
-};
-
-bool IsTyped(const PropertyModel& model)
-{
-    return model.ReadyHandle() == nullptr;
-}
-
-// The handle of one model: its own for a model made from a handle, else a new implementation in the
-// block, which a handle keeps alive with everything the block keeps.
-PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
-                      CommandBase* command)
-{
-    if (const PropertyBase* handle = model.ReadyHandle())
-    {
-        return *handle;
-    }
-    return ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->Add(model, command)));
-}
-
-} // namespace
-
 /// The reads of a call's common path, defined in the class so that they are inline within this file:
 /// the compiler inlines these where it keeps members of the record as calls.
 struct ReflectionInfo::CallPath
@@ -382,7 +282,7 @@ ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
     : _schema(other._end != nullptr || !other._schema ? other._schema
                                                       : other._schema->Prefix(other._schema->StepCount())),
       _next(other._next), _end(other._end), _detached(other._detached), _command(other._command),
-      _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr)
+      _handles(other._handles ? std::make_shared<BoundHandles>(*other._handles) : nullptr)
 {
 }
 
@@ -462,79 +362,18 @@ const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& 
     {
         return settled;
     }
-    // The handles were handed out for changing: the record's properties are what they are now. The
-    // view is built again only when they changed since it was built.
-    const PropertyManager& properties = _handles->properties;
-    if (!_handles->view || !ViewsHandles(*_handles->view, properties))
-    {
-        auto rebuilt = std::make_shared<CommandSchema>();
-        if (settled.HasName())
-        {
-            rebuilt->SetInfo(settled.Name(), settled.Description(), settled.DetailedDescriptionFunction());
-        }
-        for (PropertyManager::ConstIterator entry = properties.Begin(); entry != properties.End(); ++entry)
-        {
-            rebuilt->AddProperty(std::make_shared<HandlePropertyModel>(entry->second));
-        }
-        for (const ArgumentList& signature : settled.Signatures())
-        {
-            rebuilt->AddSignature(signature);
-        }
-        for (std::size_t index = 0; index < settled.Enumerations().size(); ++index)
-        {
-            if (settled.IsChecked(index))
-            {
-                rebuilt->AddEnumeration(settled.Enumerations()[index], settled.EnumerationProperty(index),
-                                        true);
-            }
-        }
-        _handles->view = std::move(rebuilt);
-    }
-    holder = _handles->view;
+    // The handles were handed out for changing: the record's properties are what they are now.
+    holder = _handles->View(settled);
     return *holder;
 }
 
-ReflectionInfo::Handles& ReflectionInfo::Materialized() const
+BoundHandles& ReflectionInfo::Materialized() const
 {
     if (!_handles)
     {
-        const CommandSchema& schema = Settled();
-        auto handles = std::make_shared<Handles>();
-        std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
-        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
-        {
-            typed += IsTyped(*property) ? 1U : 0U;
-        }
-        const std::shared_ptr<BoundBlock> block =
-            typed == 0 ? nullptr : std::make_shared<BoundBlock>(_schema, typed);
-        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
-        {
-            handles->properties.AddProperty(HandleOf(*property, block, _command));
-        }
-        if (schema.ReturnValue() != nullptr)
-        {
-            handles->returnValue = HandleOf(*schema.ReturnValue(), block, _command);
-        }
-        _handles = std::move(handles);
+        _handles = std::make_shared<BoundHandles>(Settled(), _schema, _command);
     }
     return *_handles;
-}
-
-void ReflectionInfo::AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue)
-{
-    if (!_handles)
-    {
-        return;
-    }
-    PropertyBase handle = HandleOf(*model, std::make_shared<BoundBlock>(model, 1), _command);
-    if (isReturnValue)
-    {
-        _handles->returnValue = std::move(handle);
-    }
-    else
-    {
-        _handles->properties.AddProperty(std::move(handle));
-    }
 }
 
 // ---- ReflectionInfo: registration
@@ -593,7 +432,10 @@ void ReflectionInfo::RegisterModel(const std::shared_ptr<const PropertyModel>& m
     {
         schema.AddProperty(model);
     }
-    AddHandle(model, isReturnValue);
+    if (_handles)
+    {
+        _handles->Add(model, isReturnValue, _command);
+    }
 }
 
 CommandBase& ReflectionInfo::Command() const
@@ -1042,7 +884,7 @@ const PropertyManager& ReflectionInfo::GetProperties() const
 
 PropertyManager& ReflectionInfo::GetProperties()
 {
-    Handles& handles = Materialized();
+    BoundHandles& handles = Materialized();
     _detached = true;
     return handles.properties;
 }
@@ -1079,14 +921,10 @@ int ReflectionInfo::GetNumberOfEnums() const
 
 bool ReflectionInfo::IsPropertyUsedInSignatures(const std::string& name) const
 {
-    for (const ArgumentList& signature : Settled().Signatures())
-    {
-        if (std::find(signature.Begin(), signature.End(), name) != signature.End())
-        {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<ArgumentList>& signatures = Settled().Signatures();
+    return std::any_of(signatures.begin(), signatures.end(),
+                       [&name](const ArgumentList& signature)
+                       { return std::find(signature.Begin(), signature.End(), name) != signature.End(); });
 }
 
 bool ReflectionInfo::ContainsOptionalProperties() const
