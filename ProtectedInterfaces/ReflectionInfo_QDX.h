@@ -296,16 +296,9 @@ private:
     std::shared_ptr<CommandSchema> Publish() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
-    /// The errors of matching, raised apart from it: none or several signatures fit, or a fitting
-    /// argument could not be set after all.
-    [[noreturn]] void ThrowNoSingleFit(int fits) const;
-    [[noreturn]] static void ThrowUnextractable(const std::string& name);
-    /// Rejects a value of a checked enumeration's property that is none of its values.
+    /// Rejects a value of a checked enumeration's property that is none of its values. Kept out of line,
+    /// as few commands check their values.
     void CheckEnumeratedValues(const CommandSchema& schema) const;
-    [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
-    void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
-    /// Runs a signature's conversion function, turning what it throws into the conversion failure.
-    void RunConversionFunction(ArgumentList::ConversionFunction function);
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;
     /// True when the signature agrees with the shared schema; otherwise checks it for appending.

@@ -72,6 +72,70 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
 }
 
+[[noreturn]] void ThrowUnusableArgument(const ReflectionInfo& record, std::size_t position,
+                                        const char* problem)
+{
+    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " +
+                                record.GetName() + problem);
+}
+
+void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& optionsCommand)
+{
+    const std::string& optionsName = optionsCommand.GetName();
+    if (optionsName != record.GetName())
+    {
+        throw std::logic_error(
+            "Incompatible options object passed into command. \nOptions object is of type: " + optionsName +
+            ".\nCommand is of type: " + record.GetName() + ".\n");
+    }
+}
+
+// The errors of matching, raised apart from it: none or several signatures fit, or a fitting argument
+// could not be set after all.
+[[noreturn]] void ThrowNoSingleFit(const ReflectionInfo& record, int fits)
+{
+    if (fits == 0)
+    {
+        throw std::invalid_argument("The arguments passed in for " + record.GetName() +
+                                    " do not match any of the available signatures\n");
+    }
+    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
+}
+
+[[noreturn]] void ThrowUnextractable(const std::string& name)
+{
+    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
+}
+
+// Runs a signature's conversion function, turning what it throws into the conversion failure.
+void RunConversionFunction(const ReflectionInfo& record, CommandBase& command,
+                           ArgumentList::ConversionFunction function)
+{
+    const auto failure = [&record](const char* what)
+    {
+        return std::logic_error("Could not set the properties using the arguments that were passed in. The "
+                                "argument overload method for " +
+                                record.GetName() + " threw an exception with the following message:\n" +
+                                what);
+    };
+    try
+    {
+        function(&command);
+    }
+    catch (VRMError*)
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        throw failure(error.what());
+    }
+    catch (...)
+    {
+        throw failure("Unknown Exception");
+    }
+}
+
 // Whether the argument can be set to the property; with kept given, the value is kept there. A value of
 // exactly the property's plain type is kept where it is, without extraction.
 bool CanSet(const PropertyModel& property, const WeakValue& argument, KeptValue* kept)
@@ -196,7 +260,7 @@ struct ReflectionInfo::CallPath
             visit(*shared, *shared, options._command);
             return;
         }
-        record.CheckOptionsCommandName(optionsCommand);
+        CheckOptionsCommandName(record, optionsCommand);
         std::shared_ptr<const CommandSchema> optionsHolder;
         std::shared_ptr<const CommandSchema> holder;
         const CommandSchema& optionsSchema = View(options, optionsHolder);
@@ -229,7 +293,7 @@ struct ReflectionInfo::CallPath
         const std::shared_ptr<WeakValue>& last = arguments.back();
         if (!last)
         {
-            record.ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
+            ThrowUnusableArgument(record, arguments.size(), " is missing (an empty pointer).");
         }
         void* data = last->GetData();
         if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
@@ -239,7 +303,7 @@ struct ReflectionInfo::CallPath
         const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
         if (holder == nullptr || !*holder)
         {
-            record.ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
+            ThrowUnusableArgument(record, arguments.size(), " is an options object that holds no command.");
         }
         return holder->get();
     }
@@ -568,30 +632,13 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* problem) const
-{
-    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " + GetName() +
-                                problem);
-}
-
-void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
-{
-    const std::string& optionsName = optionsCommand.GetName();
-    if (optionsName != GetName())
-    {
-        throw std::logic_error(
-            "Incompatible options object passed into command. \nOptions object is of type: " + optionsName +
-            ".\nCommand is of type: " + GetName() + ".\n");
-    }
-}
-
 QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
 {
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
         if (!arguments[index])
         {
-            ThrowUnusableArgument(index + 1, " is missing (an empty pointer).");
+            ThrowUnusableArgument(*this, index + 1, " is missing (an empty pointer).");
         }
     }
     std::size_t positional = arguments.size();
@@ -714,7 +761,7 @@ QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange argum
     }
     if (fits != 1)
     {
-        ThrowNoSingleFit(fits);
+        ThrowNoSingleFit(*this, fits);
     }
     const ArgumentList& signature = signatures[fitting];
     // A signature fits no more arguments than it names, so every argument is set.
@@ -734,18 +781,8 @@ QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange argum
     }
     if (const ArgumentList::ConversionFunction function = signature.GetConversionFunction())
     {
-        RunConversionFunction(function);
+        RunConversionFunction(*this, *_command, function);
     }
-}
-
-void ReflectionInfo::ThrowNoSingleFit(int fits) const
-{
-    if (fits == 0)
-    {
-        throw std::invalid_argument("The arguments passed in for " + GetName() +
-                                    " do not match any of the available signatures\n");
-    }
-    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
 }
 
 void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
@@ -777,11 +814,6 @@ void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
     }
 }
 
-void ReflectionInfo::ThrowUnextractable(const std::string& name)
-{
-    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
-}
-
 void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 {
     Command(); // a record without command fails before anything else
@@ -794,33 +826,7 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
         Settled().Signatures()[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
     if (function != nullptr)
     {
-        RunConversionFunction(function);
-    }
-}
-
-void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction function)
-{
-    const auto failure = [this](const char* what)
-    {
-        return std::logic_error("Could not set the properties using the arguments that were passed in. The "
-                                "argument overload method for " +
-                                GetName() + " threw an exception with the following message:\n" + what);
-    };
-    try
-    {
-        function(&Command());
-    }
-    catch (VRMError*)
-    {
-        throw;
-    }
-    catch (const std::exception& error)
-    {
-        throw failure(error.what());
-    }
-    catch (...)
-    {
-        throw failure("Unknown Exception");
+        RunConversionFunction(*this, Command(), function);
     }
 }
 
