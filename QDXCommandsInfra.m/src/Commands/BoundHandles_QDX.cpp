@@ -46,7 +46,7 @@ public:
     BoundBlock(std::shared_ptr<const void> keep, std::size_t count)
         : _keep(std::move(keep)), _capacity(count),
           _impls(count <= InPlace ? reinterpret_cast<ModelPropertyImpl*>(_inPlace)
-                                  : _allocator.allocate(count))
+                                  : std::allocator<ModelPropertyImpl>().allocate(count))
     {
     }
     BoundBlock(const BoundBlock&) = delete;
@@ -59,7 +59,7 @@ public:
         }
         if (_capacity > InPlace)
         {
-            _allocator.deallocate(_impls, _capacity);
+            std::allocator<ModelPropertyImpl>().deallocate(_impls, _capacity);
         }
     }
 
@@ -72,7 +72,6 @@ public:
 
 private:
     std::shared_ptr<const void> _keep;
-    std::allocator<ModelPropertyImpl> _allocator;
     std::size_t _capacity;
     std::size_t _count = 0;
     alignas(ModelPropertyImpl) unsigned char _inPlace[InPlace * sizeof(ModelPropertyImpl)];

@@ -957,14 +957,11 @@ bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
 
 QDX_HOT_PATH std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
 {
-    // Not through the form above: an exported member calls another through the PLT, uninlined.
-    const PropertyModel* returnValue = Settled().ReturnValue();
-    if (returnValue == nullptr)
+    std::shared_ptr<WeakValue> value;
+    if (!GetReturnValue(value))
     {
         return WeakValue::CreateNullWeakValue();
     }
-    std::shared_ptr<WeakValue> value;
-    returnValue->GetInto(_command, value);
     return value;
 }
 
