@@ -834,15 +834,13 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 
 QDX_HOT_PATH void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
-    if (options == nullptr)
+    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        return;
+        CallPath::WithOptionsSchemas(
+            *this, *options,
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+            { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
     }
-    CallPath::WithOptionsSchemas(
-        *this, *options,
-        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
-        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
