@@ -4,6 +4,7 @@
 #include "Commands/CommandSchema_QDX.h"
 #include "Commands/HandlePropertyModel_QDX.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -20,20 +21,10 @@ struct ImplOf : PropertyBase
 // Whether the view was built from exactly these handles, in the same order.
 bool ViewsHandles(const CommandSchema& view, const PropertyManager& properties)
 {
-    if (view.Properties().size() != static_cast<std::size_t>(properties.GetSize()))
-    {
-        return false;
-    }
-    PropertyManager::ConstIterator entry = properties.Begin();
-    for (const std::shared_ptr<const PropertyModel>& model : view.Properties())
-    {
-        if (ImplOf::Get(entry->second) != ImplOf::Get(*model->ReadyHandle()))
-        {
-            return false;
-        }
-        ++entry;
-    }
-    return true;
+    const auto sameImpl = [](const std::shared_ptr<const PropertyModel>& model, const auto& entry)
+    { return ImplOf::Get(entry.second) == ImplOf::Get(*model->ReadyHandle()); };
+    return view.Properties().size() == static_cast<std::size_t>(properties.GetSize()) &&
+           std::equal(view.Properties().begin(), view.Properties().end(), properties.Begin(), sameImpl);
 }
 
 // The implementations of one record's typed properties: up to InPlace of them in the block itself,
