@@ -925,10 +925,14 @@ int ReflectionInfo::GetNumberOfEnums() const
 
 bool ReflectionInfo::IsPropertyUsedInSignatures(const std::string& name) const
 {
-    const std::vector<ArgumentList>& signatures = Settled().Signatures();
-    return std::any_of(signatures.begin(), signatures.end(),
-                       [&name](const ArgumentList& signature)
-                       { return std::find(signature.Begin(), signature.End(), name) != signature.End(); });
+    for (const ArgumentList& signature : Settled().Signatures())
+    {
+        if (std::find(signature.Begin(), signature.End(), name) != signature.End())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ReflectionInfo::ContainsOptionalProperties() const
