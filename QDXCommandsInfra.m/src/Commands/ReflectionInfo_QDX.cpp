@@ -24,6 +24,13 @@
 using QDXCommandsNamespace::Detail::KeptValue;
 using QDXCommandsNamespace::Detail::PropertyRegistration;
 
+// The errors raised on the call path are kept out of the functions that raise them, so that those stay short.
+#if defined(_MSC_VER)
+#define QDX_COLD_PATH __declspec(noinline)
+#else
+#define QDX_COLD_PATH __attribute__((noinline, cold))
+#endif
+
 namespace
 {
 
@@ -67,13 +74,13 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
     return *schema.ReturnValue();
 }
 
-[[noreturn]] void ThrowUnknownArgumentProperty(const std::string& name)
+[[noreturn]] QDX_COLD_PATH void ThrowUnknownArgumentProperty(const std::string& name)
 {
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
 }
 
-[[noreturn]] void ThrowUnusableArgument(const ReflectionInfo& record, std::size_t position,
-                                        const char* problem)
+[[noreturn]] QDX_COLD_PATH void ThrowUnusableArgument(const ReflectionInfo& record, std::size_t position,
+                                                      const char* problem)
 {
     throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " +
                                 record.GetName() + problem);
@@ -92,7 +99,7 @@ void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& op
 
 // The errors of matching, raised apart from it: none or several signatures fit, or a fitting argument
 // could not be set after all.
-[[noreturn]] void ThrowNoSingleFit(const ReflectionInfo& record, int fits)
+[[noreturn]] QDX_COLD_PATH void ThrowNoSingleFit(const ReflectionInfo& record, int fits)
 {
     if (fits == 0)
     {
@@ -102,7 +109,7 @@ void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& op
     throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
 }
 
-[[noreturn]] void ThrowUnextractable(const std::string& name)
+[[noreturn]] QDX_COLD_PATH void ThrowUnextractable(const std::string& name)
 {
     throw std::logic_error("Unable to extract property " + name + " from argument list\n");
 }
@@ -181,8 +188,7 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
            const std::shared_ptr<WeakValue>* arguments, std::size_t count, KeptValue* kept = nullptr)
 {
     if (!resolved.complete && !Explaining &&
-        std::find(resolved.properties.begin(), resolved.properties.end(), nullptr) !=
-            resolved.properties.end())
+        std::count(resolved.properties.begin(), resolved.properties.end(), nullptr) != 0)
     {
         QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
     }
