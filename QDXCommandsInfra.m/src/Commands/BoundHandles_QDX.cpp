@@ -69,11 +69,6 @@ private:
     ModelPropertyImpl* _impls;
 };
 
-bool IsTyped(const PropertyModel& model)
-{
-    return model.ReadyHandle() == nullptr;
-}
-
 // The handle of one model: its own for a model made from a handle, else a new implementation in the
 // block, which a handle keeps alive with everything the block keeps.
 PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
@@ -91,10 +86,12 @@ PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlo
 BoundHandles::BoundHandles(const CommandSchema& schema, std::shared_ptr<const void> keep,
                            CommandBase* command)
 {
-    std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
+    // Only the typed properties need an implementation of their own; the others have their handles.
+    std::size_t typed =
+        schema.ReturnValue() != nullptr && schema.ReturnValue()->ReadyHandle() == nullptr ? 1 : 0;
     for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
     {
-        typed += IsTyped(*property) ? 1U : 0U;
+        typed += property->ReadyHandle() == nullptr ? 1U : 0U;
     }
     const std::shared_ptr<BoundBlock> block =
         typed == 0 ? nullptr : std::make_shared<BoundBlock>(std::move(keep), typed);
