@@ -38,9 +38,20 @@ QDX_HOT_PATH void QDXStrongModule::RunCommandWithPlainResult(const std::string& 
                                                              const std::string& commandName,
                                                              Arguments& arguments, PlainResult& result)
 {
-    const std::shared_ptr<CommandBase> command =
-        ModuleToRun(moduleName).RunToCompletion(commandName, arguments);
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
+    const QDXStrongModule& module = ModuleToRun(moduleName);
+    TakePlainResult(*RunToCompletion(module.ConstructCommand(commandName), arguments), result);
+}
+
+QDX_HOT_PATH void QDXStrongModule::RunExtensionWithPlainResult(ExtensionMap::const_iterator extension,
+                                                               Arguments& arguments,
+                                                               PlainResult& result) const
+{
+    TakePlainResult(*RunToCompletion(Construct(extension), arguments), result);
+}
+
+QDX_HOT_PATH void QDXStrongModule::TakePlainResult(const CommandBase& command, PlainResult& result)
+{
+    const ReflectionInfo& reflection = command.GetReflectionInfo();
     result.typeName = nullptr;
     if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
     {
@@ -53,13 +64,12 @@ QDX_HOT_PATH void QDXStrongModule::RunCommandWithPlainResult(const std::string& 
 QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
                                                                         Arguments& arguments) const
 {
-    return RunToCompletion(commandName, arguments)->GetReflectionInfo().GetReturnValue();
+    return RunToCompletion(ConstructCommand(commandName), arguments)->GetReflectionInfo().GetReturnValue();
 }
 
-QDX_HOT_PATH std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
-                                                                           Arguments& arguments) const
+QDX_HOT_PATH std::shared_ptr<CommandBase>
+QDXStrongModule::RunToCompletion(std::shared_ptr<CommandBase> command, Arguments& arguments)
 {
-    std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
     command->InitializeFrom(arguments);
     // Run finds the services itself; asking for them here too would only keep them alive longer.
     command->Run(nullptr);
@@ -75,9 +85,15 @@ QDXStrongModule::ConstructCommand(const std::string& extensionName) const
     {
         throw std::logic_error("Attempted to access non-existent construction function by name.");
     }
+    return Construct(entry);
+}
+
+QDX_HOT_PATH std::shared_ptr<CommandBase>
+QDXStrongModule::Construct(ExtensionMap::const_iterator extension) const
+{
     // A null function, which Register does not reject, yields no command either.
     std::shared_ptr<CommandBase> command =
-        entry->second != nullptr ? _schemas->Construct(entry->second) : nullptr;
+        extension->second != nullptr ? _schemas->Construct(extension->second) : nullptr;
     if (!command)
     {
         throw std::logic_error("Problem accessing construction function by name.");

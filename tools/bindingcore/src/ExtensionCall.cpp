@@ -192,8 +192,15 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
         {
             PlainOptions::CheckOutputs(extension, *plainOptions, script);
         }
-        QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName, arguments,
-                                                   value);
+        if (extension.module != nullptr)
+        {
+            extension.module->RunExtensionWithPlainResult(extension.entry, arguments, value);
+        }
+        else
+        {
+            QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName,
+                                                       arguments, value);
+        }
     }
     catch (const std::exception& error)
     {
@@ -208,16 +215,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     {
         PlainOptions::CopyBack(*plainOptions, script);
     }
-    if (value.typeName != nullptr)
-    {
-        // A plain result is read where it lies, through a weak value that owns nothing.
-        void* data = value.bytes;
-        WeakValue plain(data, *value.typeName, false);
-        ValueRules::Write(std::shared_ptr<WeakValue>(std::shared_ptr<WeakValue>(), &plain),
-                          extension.returnsValue, result);
-        return;
-    }
-    ValueRules::Write(value.value, extension.returnsValue, result);
+    ValueRules::Write(value, extension.returnsValue, result);
 }
 
 void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)

@@ -194,27 +194,40 @@ void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNul
 {
     // The standard scalar types point to their value, so the commonest results are read directly.
     const void* data = value ? value->GetData() : nullptr;
-    if (data != nullptr)
+    if (data == nullptr || !WriteScalar(data, value->GetRootName(), writer))
     {
-        static const ScalarTypeNames names;
-        const std::string& typeName = value->GetRootName();
-        if (IsNamed(typeName, names.integer))
-        {
-            writer.Integer(*static_cast<const int*>(data));
-            return;
-        }
-        if (IsNamed(typeName, names.number))
-        {
-            writer.Number(*static_cast<const double*>(data));
-            return;
-        }
-        if (IsNamed(typeName, names.flag))
-        {
-            writer.Boolean(*static_cast<const bool*>(data));
-            return;
-        }
+        WriteOther(value, absentAsNull, writer);
     }
-    WriteOther(value, absentAsNull, writer);
+}
+
+void ValueRules::Write(const QDXStrongModule::PlainResult& result, bool absentAsNull,
+                       ScriptValueWriter& writer)
+{
+    if (result.typeName == nullptr || !WriteScalar(result.bytes, *result.typeName, writer))
+    {
+        Write(result.value, absentAsNull, writer);
+    }
+}
+
+bool ValueRules::WriteScalar(const void* data, const std::string& typeName, ScriptValueWriter& writer)
+{
+    static const ScalarTypeNames names;
+    if (IsNamed(typeName, names.integer))
+    {
+        writer.Integer(*static_cast<const int*>(data));
+        return true;
+    }
+    if (IsNamed(typeName, names.number))
+    {
+        writer.Number(*static_cast<const double*>(data));
+        return true;
+    }
+    if (IsNamed(typeName, names.flag))
+    {
+        writer.Boolean(*static_cast<const bool*>(data));
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string> ValueRules::WrappedPropertyNames(const std::shared_ptr<WeakValue>& value)

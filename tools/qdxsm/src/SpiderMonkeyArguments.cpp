@@ -38,7 +38,7 @@ QDXHost::ScalarArgument SpiderMonkeyArguments::Scalar(std::size_t index) const
 const QDXHost::ScriptValueReader& SpiderMonkeyArguments::Argument(std::size_t index) const
 {
     CollectionStress::Point(_context);
-    _reader = std::make_unique<SpiderMonkeyValueReader>(_context, _values[index]);
+    _reader.emplace(_context, _values[index]);
     return *_reader;
 }
 
