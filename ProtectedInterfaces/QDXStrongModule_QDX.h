@@ -207,9 +207,8 @@ private:
     static const QDXStrongModule& ModuleToRun(const std::string& moduleName);
     /// A fresh command of the extension's construction function; throws as ConstructCommand does.
     std::shared_ptr<CommandBase> Construct(ExtensionMap::const_iterator extension) const;
-    /// The command, set from the arguments, run, its output copied out.
-    static std::shared_ptr<CommandBase> RunToCompletion(std::shared_ptr<CommandBase> command,
-                                                        Arguments& arguments);
+    /// Sets the command from the arguments, runs it and copies its output out.
+    static void RunToCompletion(CommandBase& command, Arguments& arguments);
     static void TakePlainResult(const CommandBase& command, PlainResult& result);
     std::wstring GenerateEmittedJSEnumTypes(const std::string& prefix) const;
 

@@ -9,8 +9,20 @@
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 
 #include <stdexcept>
+
+namespace
+{
+
+// Apart, so that constructing a command stays small enough to be inlined where it is called.
+[[noreturn]] void ThrowNoCommand()
+{
+    throw std::logic_error("Problem accessing construction function by name.");
+}
+
+} // namespace
 
 QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
 {
@@ -27,6 +39,23 @@ QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::stri
     return *entry->second;
 }
 
+QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::RunToCompletion(CommandBase& command,
+                                                                     Arguments& arguments)
+{
+    command.InitializeFrom(arguments);
+    // Run finds the services itself; asking for them here too would only keep them alive longer.
+    command.Run(nullptr);
+    command.GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
+}
+
+QDX_HOT_PATH QDX_ALWAYS_INLINE std::shared_ptr<WeakValue>
+QDXStrongModule::RunCommandPriv(const std::string& commandName, Arguments& arguments) const
+{
+    const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
+    RunToCompletion(*command, arguments);
+    return command->GetReflectionInfo().GetReturnValue();
+}
+
 QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
                                                                     const std::string& commandName,
                                                                     Arguments& arguments)
@@ -38,15 +67,18 @@ QDX_HOT_PATH void QDXStrongModule::RunCommandWithPlainResult(const std::string& 
                                                              const std::string& commandName,
                                                              Arguments& arguments, PlainResult& result)
 {
-    const QDXStrongModule& module = ModuleToRun(moduleName);
-    TakePlainResult(*RunToCompletion(module.ConstructCommand(commandName), arguments), result);
+    const std::shared_ptr<CommandBase> command = ModuleToRun(moduleName).ConstructCommand(commandName);
+    RunToCompletion(*command, arguments);
+    TakePlainResult(*command, result);
 }
 
 QDX_HOT_PATH void QDXStrongModule::RunExtensionWithPlainResult(ExtensionMap::const_iterator extension,
                                                                Arguments& arguments,
                                                                PlainResult& result) const
 {
-    TakePlainResult(*RunToCompletion(Construct(extension), arguments), result);
+    const std::shared_ptr<CommandBase> command = Construct(extension);
+    RunToCompletion(*command, arguments);
+    TakePlainResult(*command, result);
 }
 
 QDX_HOT_PATH void QDXStrongModule::TakePlainResult(const CommandBase& command, PlainResult& result)
@@ -59,22 +91,6 @@ QDX_HOT_PATH void QDXStrongModule::TakePlainResult(const CommandBase& command, P
         return;
     }
     result.value = reflection.GetReturnValue();
-}
-
-QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
-                                                                        Arguments& arguments) const
-{
-    return RunToCompletion(ConstructCommand(commandName), arguments)->GetReflectionInfo().GetReturnValue();
-}
-
-QDX_HOT_PATH std::shared_ptr<CommandBase>
-QDXStrongModule::RunToCompletion(std::shared_ptr<CommandBase> command, Arguments& arguments)
-{
-    command->InitializeFrom(arguments);
-    // Run finds the services itself; asking for them here too would only keep them alive longer.
-    command->Run(nullptr);
-    command->GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
-    return command;
 }
 
 QDX_HOT_PATH std::shared_ptr<CommandBase>
@@ -96,7 +112,7 @@ QDXStrongModule::Construct(ExtensionMap::const_iterator extension) const
         extension->second != nullptr ? _schemas->Construct(extension->second) : nullptr;
     if (!command)
     {
-        throw std::logic_error("Problem accessing construction function by name.");
+        ThrowNoCommand();
     }
     return command;
 }
