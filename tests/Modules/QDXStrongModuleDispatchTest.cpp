@@ -446,11 +446,12 @@ TEST(QDXStrongModule, RunExtensionWithPlainResultRunsAnEntryFoundOnceAsTheCallBy
     {
         const char* name;
         std::shared_ptr<WeakValue> argument;
+        std::size_t plainSize; // 0 for a result that is no plain value
     } cases[] = {
-        {"echoInt", IntType::CreateWeakValue(-7)},
-        {"echoDouble", DoubleType::CreateWeakValue(2.5)},
-        {"echoBool", QDXCommandsNamespace::BoolType::CreateWeakValue(true)},
-        {"echoText", WStringType::CreateWeakValue(L"tea")},
+        {"echoInt", IntType::CreateWeakValue(-7), sizeof(int)},
+        {"echoDouble", DoubleType::CreateWeakValue(2.5), sizeof(double)},
+        {"echoBool", QDXCommandsNamespace::BoolType::CreateWeakValue(true), sizeof(bool)},
+        {"echoText", WStringType::CreateWeakValue(L"tea"), 0},
     };
     for (const auto& c : cases)
     {
@@ -461,9 +462,10 @@ TEST(QDXStrongModule, RunExtensionWithPlainResultRunsAnEntryFoundOnceAsTheCallBy
         QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", c.name, byName, expected);
         module.RunExtensionWithPlainResult(entry(c.name), byEntry, result);
         ASSERT_EQ(result.typeName, expected.typeName) << c.name;
-        if (expected.typeName != nullptr)
+        ASSERT_EQ(result.typeName != nullptr, c.plainSize != 0) << c.name;
+        if (c.plainSize != 0)
         {
-            EXPECT_EQ(std::memcmp(result.bytes, expected.bytes, sizeof(double)), 0) << c.name;
+            EXPECT_EQ(std::memcmp(result.bytes, expected.bytes, c.plainSize), 0) << c.name;
         }
         else
         {
