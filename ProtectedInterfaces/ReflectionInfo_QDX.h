@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class BoundHandles;
 class CommandBase;
 class CommandSchema;
 class ExtensionTexts;
@@ -232,7 +233,6 @@ private:
     friend class CommandBase;
     friend class ExtensionTexts;
     friend class QDXStrongModule;
-    struct Handles;
     struct CallPath;
 
     // A view of the leading part of an argument vector: matching never copies the vector.
@@ -281,9 +281,7 @@ private:
     const CommandSchema& Diverged() const;
     /// The same with the properties as the handed-out handles have them, once those were handed out.
     const CommandSchema& View(std::shared_ptr<const CommandSchema>& holder) const;
-    const CommandSchema& DetachedView(std::shared_ptr<const CommandSchema>& holder) const;
-    void AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue);
-    Handles& Materialized() const;
+    BoundHandles& Materialized() const;
     /// The return value copied into bytes when it is of the standard types int, double or bool, as
     /// PropertyModel::GetPlainInto does; false otherwise and for a command that returns nothing.
     bool GetPlainReturnValue(void* bytes, const std::string*& typeName) const;
@@ -298,17 +296,9 @@ private:
     std::shared_ptr<CommandSchema> Publish() const;
 
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
-    /// The errors of matching, raised apart from it: none or several signatures fit, or a fitting
-    /// argument could not be set after all.
-    [[noreturn]] void ThrowNoSingleFit(int fits) const;
-    [[noreturn]] static void ThrowUnextractable(const std::string& name);
-    /// Rejects a value of a checked enumeration's property that is none of its values.
+    /// Rejects a value of a checked enumeration's property that is none of its values. Kept out of line,
+    /// as few commands check their values.
     void CheckEnumeratedValues(const CommandSchema& schema) const;
-    [[noreturn]] void ThrowUnusableArgument(std::size_t position, const char* problem) const;
-    void CheckOptionsCommandName(const CommandBase& optionsCommand) const;
-    /// Runs a signature's conversion function, turning what it throws into the conversion failure.
-    void RunConversionFunction(ArgumentList::ConversionFunction function);
-    std::string ConversionFailurePrefix() const;
     CommandBase& Command() const;
     void CheckSignature(const ArgumentList& list) const;
     /// True when the signature agrees with the shared schema; otherwise checks it for appending.
@@ -332,5 +322,5 @@ private:
     bool _detached = false;
     int _matchedSignature = -1;
     CommandBase* _command;
-    mutable std::shared_ptr<Handles> _handles;
+    mutable std::shared_ptr<BoundHandles> _handles;
 };

@@ -4,6 +4,7 @@
 #include "Foundation/HotPath_QDX.h"
 
 #include "CommandBase_QDX.h"
+#include "Commands/BoundHandles_QDX.h"
 #include "Commands/CommandSchema_QDX.h"
 #include "Commands/HandlePropertyModel_QDX.h"
 #include "Property_QDX.h"
@@ -23,7 +24,7 @@
 using QDXCommandsNamespace::Detail::KeptValue;
 using QDXCommandsNamespace::Detail::PropertyRegistration;
 
-// Kept out of the registrations that agree with the shared schema, so that they stay short.
+// The errors raised on the call path are kept out of the functions that raise them, so that those stay short.
 #if defined(_MSC_VER)
 #define QDX_COLD_PATH __declspec(noinline)
 #else
@@ -38,8 +39,6 @@ const char* const SourcePath = "QDXCommandsInfra.m/src/ReflectionInfo_QDX";
 
 // Known at compile time, so that comparing with it needs no call.
 constexpr std::string_view OptionsTypeName = "CommandOptions";
-
-const char* const NullCommandMessage = "NULL _pCommand in ReflectionInfo object\n";
 
 const CommandSchema& EmptySchema()
 {
@@ -75,9 +74,73 @@ const PropertyModel& ReturnModel(const CommandSchema& schema)
     return *schema.ReturnValue();
 }
 
-[[noreturn]] void ThrowUnknownArgumentProperty(const std::string& name)
+[[noreturn]] QDX_COLD_PATH void ThrowUnknownArgumentProperty(const std::string& name)
 {
     throw std::logic_error("Non-existent property name (" + name + ") in argument list.");
+}
+
+[[noreturn]] QDX_COLD_PATH void ThrowUnusableArgument(const ReflectionInfo& record, std::size_t position,
+                                                      const char* problem)
+{
+    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " +
+                                record.GetName() + problem);
+}
+
+void CheckOptionsCommandName(const ReflectionInfo& record, const CommandBase& optionsCommand)
+{
+    const std::string& optionsName = optionsCommand.GetName();
+    if (optionsName != record.GetName())
+    {
+        throw std::logic_error(
+            "Incompatible options object passed into command. \nOptions object is of type: " + optionsName +
+            ".\nCommand is of type: " + record.GetName() + ".\n");
+    }
+}
+
+// The errors of matching, raised apart from it: none or several signatures fit, or a fitting argument
+// could not be set after all.
+[[noreturn]] QDX_COLD_PATH void ThrowNoSingleFit(const ReflectionInfo& record, int fits)
+{
+    if (fits == 0)
+    {
+        throw std::invalid_argument("The arguments passed in for " + record.GetName() +
+                                    " do not match any of the available signatures\n");
+    }
+    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
+}
+
+[[noreturn]] QDX_COLD_PATH void ThrowUnextractable(const std::string& name)
+{
+    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
+}
+
+// Runs a signature's conversion function, turning what it throws into the conversion failure.
+void RunConversionFunction(const ReflectionInfo& record, CommandBase& command,
+                           ArgumentList::ConversionFunction function)
+{
+    const auto failure = [&record](const char* what)
+    {
+        return std::logic_error("Could not set the properties using the arguments that were passed in. The "
+                                "argument overload method for " +
+                                record.GetName() + " threw an exception with the following message:\n" +
+                                what);
+    };
+    try
+    {
+        function(&command);
+    }
+    catch (VRMError*)
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        throw failure(error.what());
+    }
+    catch (...)
+    {
+        throw failure("Unknown Exception");
+    }
 }
 
 // Whether the argument can be set to the property; with kept given, the value is kept there. A value of
@@ -124,15 +187,10 @@ template <bool Explaining>
 Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
            const std::shared_ptr<WeakValue>* arguments, std::size_t count, KeptValue* kept = nullptr)
 {
-    if (!resolved.complete && !Explaining)
+    if (!resolved.complete && !Explaining &&
+        std::count(resolved.properties.begin(), resolved.properties.end(), nullptr) != 0)
     {
-        for (const PropertyModel* property : resolved.properties)
-        {
-            if (property == nullptr)
-            {
-                QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
-            }
-        }
+        QDXContractAssertImpl(false, "Could not find property!", SourcePath, 364);
     }
     if (!CountFits(resolved, count))
     {
@@ -156,132 +214,9 @@ Trial Walk(const ArgumentList& signature, const CommandSchema::Resolved& resolve
     return Trial{SignatureFit::Outcome::Fits, 0};
 }
 
-SignatureFit Explain(const ArgumentList& signature, const CommandSchema::Resolved& resolved,
-                     const std::shared_ptr<WeakValue>* arguments, std::size_t count)
-{
-    const Trial trial = Walk<true>(signature, resolved, arguments, count);
-    SignatureFit fit;
-    fit.outcome = trial.outcome;
-    fit.required = resolved.required;
-    fit.argument = trial.argument;
-    if (trial.outcome == SignatureFit::Outcome::Mismatch && resolved.properties[trial.argument] != nullptr)
-    {
-        fit.expectedTypeDocName =
-            resolved.properties[trial.argument]->GetStrongTypeInstance().GetDocName(false);
-    }
-    return fit;
-}
-
-// Whether the last argument may be an options object, to be looked at closely; an empty pointer is.
-bool MayEndWithOptions(const std::vector<std::shared_ptr<WeakValue>>& arguments)
-{
-    return !arguments.empty() && (!arguments.back() || MayBeOptions(*arguments.back()));
-}
-
 } // namespace
 
 // ---- ReflectionInfo: the shared schema
-
-/// Handles bound to the record's command, made when someone asks for PropertyBase objects. The typed
-/// properties' implementations live in one array; a handle that outlives the command keeps the array
-/// and the models alive, so it can still be copied and destroyed.
-struct ReflectionInfo::Handles
-{
-    PropertyManager properties;
-    PropertyBase returnValue;
-    /// Once the handles were handed out for changing: the schema built from them as they were last read.
-    std::shared_ptr<const CommandSchema> view;
-};
-
-namespace
-{
-
-// The implementation a handle shares with its copies.
-struct ImplOf : PropertyBase
-{
-    static const void* Get(const PropertyBase& property) { return GetImplsPtr(property).get(); }
-};
-
-// Whether the view was built from exactly these handles, in the same order.
-bool ViewsHandles(const CommandSchema& view, const PropertyManager& properties)
-{
-    if (view.Properties().size() != static_cast<std::size_t>(properties.GetSize()))
-    {
-        return false;
-    }
-    PropertyManager::ConstIterator entry = properties.Begin();
-    for (const std::shared_ptr<const PropertyModel>& model : view.Properties())
-    {
-        if (ImplOf::Get(entry->second) != ImplOf::Get(*model->ReadyHandle()))
-        {
-            return false;
-        }
-        ++entry;
-    }
-    return true;
-}
-
-// The implementations of one record's typed properties: up to InPlace of them in the block itself,
-// so that the block and its control block are one allocation.
-class BoundBlock
-{
-public:
-    static constexpr std::size_t InPlace = 8;
-
-    BoundBlock(std::shared_ptr<const void> keep, std::size_t count)
-        : _keep(std::move(keep)), _capacity(count),
-          _impls(count <= InPlace ? reinterpret_cast<ModelPropertyImpl*>(_inPlace)
-                                  : _allocator.allocate(count))
-    {
-    }
-    BoundBlock(const BoundBlock&) = delete;
-    BoundBlock& operator=(const BoundBlock&) = delete;
-    ~BoundBlock()
-    {
-        while (_count > 0)
-        {
-            _impls[--_count].~ModelPropertyImpl();
-        }
-        if (_capacity > InPlace)
-        {
-            _allocator.deallocate(_impls, _capacity);
-        }
-    }
-
-    ModelPropertyImpl* Add(const PropertyModel& model, CommandBase* command)
-    {
-        ModelPropertyImpl* impl = new (_impls + _count) ModelPropertyImpl(model, command);
-        ++_count;
-        return impl;
-    }
-
-private:
-    std::shared_ptr<const void> _keep;
-    std::allocator<ModelPropertyImpl> _allocator;
-    std::size_t _capacity;
-    std::size_t _count = 0;
-    alignas(ModelPropertyImpl) unsigned char _inPlace[InPlace * sizeof(ModelPropertyImpl)];
-    ModelPropertyImpl* _impls;
-};
-
-bool IsTyped(const PropertyModel& model)
-{
-    return model.ReadyHandle() == nullptr;
-}
-
-// The handle of one model: its own for a model made from a handle, else a new implementation in the
-// block, which a handle keeps alive with everything the block keeps.
-PropertyBase HandleOf(const PropertyModel& model, const std::shared_ptr<BoundBlock>& block,
-                      CommandBase* command)
-{
-    if (const PropertyBase* handle = model.ReadyHandle())
-    {
-        return *handle;
-    }
-    return ModelPropertyImpl::HandleOf(std::shared_ptr<PropertyImplBase>(block, block->Add(model, command)));
-}
-
-} // namespace
 
 /// The reads of a call's common path, defined in the class so that they are inline within this file:
 /// the compiler inlines these where it keeps members of the record as calls.
@@ -300,7 +235,7 @@ struct ReflectionInfo::CallPath
                                      std::shared_ptr<const CommandSchema>& holder)
     {
         const CommandSchema* shared = SharedAsRegistered(record);
-        return shared != nullptr ? *shared : record.DetachedView(holder);
+        return shared != nullptr ? *shared : record.View(holder);
     }
 
     /// The name and texts registered so far, without leaving a shared schema that agreed so far.
@@ -331,7 +266,7 @@ struct ReflectionInfo::CallPath
             visit(*shared, *shared, options._command);
             return;
         }
-        record.CheckOptionsCommandName(optionsCommand);
+        CheckOptionsCommandName(record, optionsCommand);
         std::shared_ptr<const CommandSchema> optionsHolder;
         std::shared_ptr<const CommandSchema> holder;
         const CommandSchema& optionsSchema = View(options, optionsHolder);
@@ -356,14 +291,15 @@ struct ReflectionInfo::CallPath
 
     static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
     {
-        if (!MayEndWithOptions(arguments))
+        // Only a last argument that may be an options object is looked at closely; an empty pointer is.
+        if (arguments.empty() || (arguments.back() && !MayBeOptions(*arguments.back())))
         {
             return nullptr;
         }
         const std::shared_ptr<WeakValue>& last = arguments.back();
         if (!last)
         {
-            record.ThrowUnusableArgument(arguments.size(), " is missing (an empty pointer).");
+            ThrowUnusableArgument(record, arguments.size(), " is missing (an empty pointer).");
         }
         void* data = last->GetData();
         if (last->GetRootName() != OptionsTypeName && !last->GetData(std::string(OptionsTypeName), data))
@@ -373,7 +309,7 @@ struct ReflectionInfo::CallPath
         const auto* holder = static_cast<const std::shared_ptr<CommandBase>*>(data);
         if (holder == nullptr || !*holder)
         {
-            record.ThrowUnusableArgument(arguments.size(), " is an options object that holds no command.");
+            ThrowUnusableArgument(record, arguments.size(), " is an options object that holds no command.");
         }
         return holder->get();
     }
@@ -416,7 +352,7 @@ ReflectionInfo::ReflectionInfo(const ReflectionInfo& other)
     : _schema(other._end != nullptr || !other._schema ? other._schema
                                                       : other._schema->Prefix(other._schema->StepCount())),
       _next(other._next), _end(other._end), _detached(other._detached), _command(other._command),
-      _handles(other._handles ? std::make_shared<Handles>(*other._handles) : nullptr)
+      _handles(other._handles ? std::make_shared<BoundHandles>(*other._handles) : nullptr)
 {
 }
 
@@ -491,89 +427,23 @@ const CommandSchema& ReflectionInfo::Diverged() const
 
 const CommandSchema& ReflectionInfo::View(std::shared_ptr<const CommandSchema>& holder) const
 {
-    return CallPath::View(*this, holder);
-}
-
-const CommandSchema& ReflectionInfo::DetachedView(std::shared_ptr<const CommandSchema>& holder) const
-{
     const CommandSchema& settled = Settled();
     if (!_detached)
     {
         return settled;
     }
-    // The handles were handed out for changing: the record's properties are what they are now. The
-    // view is built again only when they changed since it was built.
-    const PropertyManager& properties = _handles->properties;
-    if (!_handles->view || !ViewsHandles(*_handles->view, properties))
-    {
-        auto rebuilt = std::make_shared<CommandSchema>();
-        if (settled.HasName())
-        {
-            rebuilt->SetInfo(settled.Name(), settled.Description(), settled.DetailedDescriptionFunction());
-        }
-        for (PropertyManager::ConstIterator entry = properties.Begin(); entry != properties.End(); ++entry)
-        {
-            rebuilt->AddProperty(std::make_shared<HandlePropertyModel>(entry->second));
-        }
-        for (const ArgumentList& signature : settled.Signatures())
-        {
-            rebuilt->AddSignature(signature);
-        }
-        for (std::size_t index = 0; index < settled.Enumerations().size(); ++index)
-        {
-            if (settled.IsChecked(index))
-            {
-                rebuilt->AddEnumeration(settled.Enumerations()[index], settled.EnumerationProperty(index),
-                                        true);
-            }
-        }
-        _handles->view = std::move(rebuilt);
-    }
-    holder = _handles->view;
+    // The handles were handed out for changing: the record's properties are what they are now.
+    holder = _handles->View(settled);
     return *holder;
 }
 
-ReflectionInfo::Handles& ReflectionInfo::Materialized() const
+BoundHandles& ReflectionInfo::Materialized() const
 {
     if (!_handles)
     {
-        const CommandSchema& schema = Settled();
-        auto handles = std::make_shared<Handles>();
-        std::size_t typed = schema.ReturnValue() != nullptr && IsTyped(*schema.ReturnValue()) ? 1 : 0;
-        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
-        {
-            typed += IsTyped(*property) ? 1U : 0U;
-        }
-        const std::shared_ptr<BoundBlock> block =
-            typed == 0 ? nullptr : std::make_shared<BoundBlock>(_schema, typed);
-        for (const std::shared_ptr<const PropertyModel>& property : schema.Properties())
-        {
-            handles->properties.AddProperty(HandleOf(*property, block, _command));
-        }
-        if (schema.ReturnValue() != nullptr)
-        {
-            handles->returnValue = HandleOf(*schema.ReturnValue(), block, _command);
-        }
-        _handles = std::move(handles);
+        _handles = std::make_shared<BoundHandles>(Settled(), _schema, _command);
     }
     return *_handles;
-}
-
-void ReflectionInfo::AddHandle(const std::shared_ptr<const PropertyModel>& model, bool isReturnValue)
-{
-    if (!_handles)
-    {
-        return;
-    }
-    PropertyBase handle = HandleOf(*model, std::make_shared<BoundBlock>(model, 1), _command);
-    if (isReturnValue)
-    {
-        _handles->returnValue = std::move(handle);
-    }
-    else
-    {
-        _handles->properties.AddProperty(std::move(handle));
-    }
 }
 
 // ---- ReflectionInfo: registration
@@ -605,20 +475,14 @@ void ReflectionInfo::AddInfo(std::string name, std::wstring_view description,
 void ReflectionInfo::Register(const PropertyBase& property)
 {
     // A ready handle belongs to one object: the schema becomes this record's alone.
-    auto model = std::make_shared<HandlePropertyModel>(property);
-    CommandSchema& schema = Own();
-    schema.AddProperty(model);
-    schema.MarkUnshareable();
-    AddHandle(model, false);
+    RegisterModel(std::make_shared<HandlePropertyModel>(property), false);
+    Own().MarkUnshareable();
 }
 
 void ReflectionInfo::RegisterReturnValue(const PropertyBase& property)
 {
-    auto model = std::make_shared<HandlePropertyModel>(property);
-    CommandSchema& schema = Own();
-    schema.SetReturnValue(model);
-    schema.MarkUnshareable();
-    AddHandle(model, true);
+    RegisterModel(std::make_shared<HandlePropertyModel>(property), true);
+    Own().MarkUnshareable();
 }
 
 QDX_HOT_PATH bool ReflectionInfo::ReplayProperty(const PropertyRegistration& registration, bool isReturnValue)
@@ -638,14 +502,17 @@ void ReflectionInfo::RegisterModel(const std::shared_ptr<const PropertyModel>& m
     {
         schema.AddProperty(model);
     }
-    AddHandle(model, isReturnValue);
+    if (_handles)
+    {
+        _handles->Add(model, isReturnValue, _command);
+    }
 }
 
 CommandBase& ReflectionInfo::Command() const
 {
     if (_command == nullptr)
     {
-        throw std::logic_error(NullCommandMessage);
+        throw std::logic_error("NULL _pCommand in ReflectionInfo object\n");
     }
     return *_command;
 }
@@ -771,30 +638,13 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-void ReflectionInfo::ThrowUnusableArgument(std::size_t position, const char* problem) const
-{
-    throw std::invalid_argument("Argument " + std::to_string(position) + " of the call to " + GetName() +
-                                problem);
-}
-
-void ReflectionInfo::CheckOptionsCommandName(const CommandBase& optionsCommand) const
-{
-    const std::string& optionsName = optionsCommand.GetName();
-    if (optionsName != GetName())
-    {
-        throw std::logic_error(
-            "Incompatible options object passed into command. \nOptions object is of type: " + optionsName +
-            ".\nCommand is of type: " + GetName() + ".\n");
-    }
-}
-
 QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
 {
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
         if (!arguments[index])
         {
-            ThrowUnusableArgument(index + 1, " is missing (an empty pointer).");
+            ThrowUnusableArgument(*this, index + 1, " is missing (an empty pointer).");
         }
     }
     std::size_t positional = arguments.size();
@@ -863,8 +713,17 @@ SignatureFit ReflectionInfo::FitSignature(int signatureIndex, const Arguments& a
     std::shared_ptr<const CommandSchema> holder;
     const CommandSchema& schema = View(holder);
     const auto index = static_cast<std::size_t>(signatureIndex);
-    return Explain(schema.Signatures().at(index), schema.ResolvedSignature(index), arguments.data(),
-                   std::min(count, arguments.size()));
+    const ArgumentList& signature = schema.Signatures().at(index);
+    const CommandSchema::Resolved& resolved = schema.ResolvedSignature(index);
+    const Trial trial = Walk<true>(signature, resolved, arguments.data(), std::min(count, arguments.size()));
+    SignatureFit fit{trial.outcome, resolved.required, trial.argument, std::string()};
+    const PropertyModel* expected =
+        trial.outcome == SignatureFit::Outcome::Mismatch ? resolved.properties[trial.argument] : nullptr;
+    if (expected != nullptr)
+    {
+        fit.expectedTypeDocName = expected->GetStrongTypeInstance().GetDocName(false);
+    }
+    return fit;
 }
 
 QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange arguments)
@@ -908,24 +767,18 @@ QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange argum
     }
     if (fits != 1)
     {
-        ThrowNoSingleFit(fits);
+        ThrowNoSingleFit(*this, fits);
     }
     const ArgumentList& signature = signatures[fitting];
-    const std::vector<const PropertyModel*>& resolved = schema.ResolvedSignature(fitting).properties;
-    const std::size_t settable = std::min(arguments.size, resolved.size());
-    const PropertyModel* const* properties = resolved.data();
-    std::size_t used = 0;
-    for (; used < settable; ++used)
+    // A signature fits no more arguments than it names, so every argument is set.
+    const PropertyModel* const* properties = schema.ResolvedSignature(fitting).properties.data();
+    for (std::size_t index = 0; index < arguments.size; ++index)
     {
-        const KeptValue& kept = keeping ? fitted[used] : NothingKept;
-        if (!properties[used]->SetFromKept(_command, kept, *arguments.first[used]))
+        const KeptValue& kept = keeping ? fitted[index] : NothingKept;
+        if (!properties[index]->SetFromKept(_command, kept, *arguments.first[index]))
         {
-            ThrowUnextractable(signature.Begin()[used]);
+            ThrowUnextractable(signature.Begin()[index]);
         }
-    }
-    if (used != arguments.size)
-    {
-        QDXContractAssertImpl(false, nullptr, SourcePath, 500);
     }
     _matchedSignature = static_cast<int>(fitting);
     if (!schema.EnumerationChecks().empty())
@@ -934,18 +787,8 @@ QDX_HOT_PATH void ReflectionInfo::SetSignaturePropertiesFrom(ArgumentRange argum
     }
     if (const ArgumentList::ConversionFunction function = signature.GetConversionFunction())
     {
-        RunConversionFunction(function);
+        RunConversionFunction(*this, *_command, function);
     }
-}
-
-void ReflectionInfo::ThrowNoSingleFit(int fits) const
-{
-    if (fits == 0)
-    {
-        throw std::invalid_argument("The arguments passed in for " + GetName() +
-                                    " do not match any of the available signatures\n");
-    }
-    throw std::invalid_argument("The arguments passed in match more than one of the available signatures\n");
 }
 
 void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
@@ -977,11 +820,6 @@ void ReflectionInfo::CheckEnumeratedValues(const CommandSchema& schema) const
     }
 }
 
-void ReflectionInfo::ThrowUnextractable(const std::string& name)
-{
-    throw std::logic_error("Unable to extract property " + name + " from argument list\n");
-}
-
 void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 {
     Command(); // a record without command fails before anything else
@@ -994,51 +832,21 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
         Settled().Signatures()[static_cast<std::size_t>(signatureIndex)].GetConversionFunction();
     if (function != nullptr)
     {
-        RunConversionFunction(function);
+        RunConversionFunction(*this, Command(), function);
     }
-}
-
-void ReflectionInfo::RunConversionFunction(ArgumentList::ConversionFunction function)
-{
-    try
-    {
-        function(&Command());
-    }
-    catch (VRMError*)
-    {
-        throw;
-    }
-    catch (const std::exception& error)
-    {
-        throw std::logic_error(ConversionFailurePrefix() + error.what());
-    }
-    catch (...)
-    {
-        throw std::logic_error(ConversionFailurePrefix() + "Unknown Exception");
-    }
-}
-
-std::string ReflectionInfo::ConversionFailurePrefix() const
-{
-    return "Could not set the properties using the arguments that were passed in. The argument overload "
-           "method "
-           "for " +
-           GetName() + " threw an exception with the following message:\n";
 }
 
 // ---- ReflectionInfo: values out
 
 QDX_HOT_PATH void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
-    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
-    if (options == nullptr)
+    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        return;
+        CallPath::WithOptionsSchemas(
+            *this, *options,
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+            { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
     }
-    CallPath::WithOptionsSchemas(
-        *this, *options,
-        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
-        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
@@ -1086,7 +894,7 @@ const PropertyManager& ReflectionInfo::GetProperties() const
 
 PropertyManager& ReflectionInfo::GetProperties()
 {
-    Handles& handles = Materialized();
+    BoundHandles& handles = Materialized();
     _detached = true;
     return handles.properties;
 }
@@ -1157,14 +965,11 @@ bool ReflectionInfo::GetReturnValue(std::shared_ptr<WeakValue>& value) const
 
 QDX_HOT_PATH std::shared_ptr<WeakValue> ReflectionInfo::GetReturnValue() const
 {
-    // Not through the form above: an exported member calls another through the PLT, uninlined.
-    const PropertyModel* returnValue = Settled().ReturnValue();
-    if (returnValue == nullptr)
+    std::shared_ptr<WeakValue> value;
+    if (!GetReturnValue(value))
     {
         return WeakValue::CreateNullWeakValue();
     }
-    std::shared_ptr<WeakValue> value;
-    returnValue->GetInto(_command, value);
     return value;
 }
 

@@ -1,6 +1,7 @@
 # Sources of the Commands subsystem.
 target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ArgumentList_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BoundHandles_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandBase_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsConstructor_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
