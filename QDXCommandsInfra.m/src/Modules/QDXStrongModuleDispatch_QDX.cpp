@@ -39,6 +39,32 @@ QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::stri
     return *entry->second;
 }
 
+QDX_HOT_PATH QDX_ALWAYS_INLINE std::shared_ptr<CommandBase>
+QDXStrongModule::Construct(ExtensionMap::const_iterator extension) const
+{
+    // A null function, which Register does not reject, yields no command either.
+    std::shared_ptr<CommandBase> command =
+        extension->second != nullptr ? _schemas->Construct(extension->second) : nullptr;
+    if (!command)
+    {
+        ThrowNoCommand();
+    }
+    return command;
+}
+
+QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::TakePlainResult(const CommandBase& command,
+                                                                     PlainResult& result)
+{
+    const ReflectionInfo& reflection = command.GetReflectionInfo();
+    result.typeName = nullptr;
+    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
+    {
+        result.value.reset();
+        return;
+    }
+    result.value = reflection.GetReturnValue();
+}
+
 QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::RunToCompletion(CommandBase& command,
                                                                      Arguments& arguments)
 {
@@ -81,18 +107,6 @@ QDX_HOT_PATH void QDXStrongModule::RunExtensionWithPlainResult(ExtensionMap::con
     TakePlainResult(*command, result);
 }
 
-QDX_HOT_PATH void QDXStrongModule::TakePlainResult(const CommandBase& command, PlainResult& result)
-{
-    const ReflectionInfo& reflection = command.GetReflectionInfo();
-    result.typeName = nullptr;
-    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
-    {
-        result.value.reset();
-        return;
-    }
-    result.value = reflection.GetReturnValue();
-}
-
 QDX_HOT_PATH std::shared_ptr<CommandBase>
 QDXStrongModule::ConstructCommand(const std::string& extensionName) const
 {
@@ -102,19 +116,6 @@ QDXStrongModule::ConstructCommand(const std::string& extensionName) const
         throw std::logic_error("Attempted to access non-existent construction function by name.");
     }
     return Construct(entry);
-}
-
-QDX_HOT_PATH std::shared_ptr<CommandBase>
-QDXStrongModule::Construct(ExtensionMap::const_iterator extension) const
-{
-    // A null function, which Register does not reject, yields no command either.
-    std::shared_ptr<CommandBase> command =
-        extension->second != nullptr ? _schemas->Construct(extension->second) : nullptr;
-    if (!command)
-    {
-        ThrowNoCommand();
-    }
-    return command;
 }
 
 QDXServiceSetCollectionBase* QDXStrongModule::GetServiceSetCollection() const

@@ -13,6 +13,7 @@
 
 #include "ExtensionCall.h"
 #include "HostFunctions.h"
+#include "HotPath.h"
 #include "JournalCheck.h"
 #include "Utf16Text.h"
 #include "ValueRules.h"
@@ -43,7 +44,7 @@ template <class Pointed> Pointed& Reserved(const JS::CallArgs& arguments)
 
 // Only an object may run script code when it is read: a call without one reads its arguments where
 // they lie, rooted by the engine.
-bool NeedsSnapshot(const JS::CallArgs& arguments)
+QDXHOST_HOT_PATH bool NeedsSnapshot(const JS::CallArgs& arguments)
 {
     for (unsigned i = 0; i < arguments.length(); ++i)
     {
@@ -74,7 +75,7 @@ bool Snapshot(JSContext* context, const JS::CallArgs& arguments, JS::RootedValue
 
 // A plain object passed last may be an options object: the outputs are gathered in a fresh object and
 // set on the script's object after the call.
-bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
+QDXHOST_HOT_PATH bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
 {
     const JS::CallArgs arguments = JS::CallArgsFromVp(count, vp);
     if (InterruptTimeLimit::Over())
