@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,17 @@ class IQDXDocumentServices;
 class IQDXViewServices;
 class QDXServiceSetCollectionBase;
 class WeakValue;
+namespace QDXCommandsNamespace
+{
+template <class T> class DefinedCommand;
+} // namespace QDXCommandsNamespace
 
 /// The base of every command a feature library exposes to scripts.
+///
+/// A command that is a struct of its values with a call operator as its body is shorter as one
+/// QDX_COMMAND statement (CommandDefinition_QDX.h), which derives its command from this class; the
+/// class form says what that cannot: getter and setter properties, conversion functions, the
+/// command's services in the body.
 ///
 /// A derived command registers everything in its constructor, through a private
 /// RegisterReflectionInfo of its own by convention, and implements its body in RunImpl. The member
@@ -127,7 +137,7 @@ protected:
     {
         if (!_reflectionInfo.ReplayInfo(name, description, detailedDescriptionFunction))
         {
-            _reflectionInfo.AddInfo(std::string(name), description.View(), detailedDescriptionFunction);
+            AddInfoAgain(name, description, detailedDescriptionFunction);
         }
     }
     /// One signature: the names of its arguments, properties registered before, the optional ones
@@ -142,14 +152,14 @@ protected:
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            _reflectionInfo.RegisterArgList(list, conversionFunction);
+            RegisterArgListAgain(list, conversionFunction);
         }
     }
     void RegisterArgList(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction = nullptr)
     {
         if (!AgreesWithNextSignature(list, conversionFunction))
         {
-            _reflectionInfo.RegisterArgList(std::move(list), conversionFunction);
+            RegisterArgListAgain(std::move(list), conversionFunction);
         }
     }
     /// The index, in registration order, of the signature that the arguments of this call fitted; -1
@@ -232,7 +242,7 @@ protected:
         RegisterMember<Members...>(name, description, inOut, requirement, detailedDescription);
         if (!_reflectionInfo.ReplayEnumerated(name, values))
         {
-            RegisterEnumerated(name, values);
+            Noting(FailedRegistration::Values, name, [&] { RegisterEnumerated(name, values); });
         }
     }
 
@@ -283,6 +293,8 @@ protected:
 private:
     /// The module's side, which publishes a construction's schema once the construction completed.
     friend class QDXCommandsNamespace::Internal::ExtensionSchemas;
+    /// The commands of QDX_COMMAND, whose own checks of their definition fail as registrations do.
+    template <class T> friend class QDXCommandsNamespace::DefinedCommand;
 
     enum class ExportForm
     {
@@ -309,6 +321,39 @@ private:
     static PropertyTexts ReturnValueTexts(RegisteredText description, RegisteredText detailedDescription)
     {
         return PropertyTexts{"returnValue", description, detailedDescription};
+    }
+    enum class FailedRegistration
+    {
+        Name,
+        Property,
+        ReturnValue,
+        Values,
+        Signature
+    };
+    /// Keeps, for the module that registers this command, which registration failed with the error:
+    /// QDXStrongModule::FailedRegistration names it.
+    void NoteFailedRegistration(const std::exception& error, FailedRegistration kind, std::string_view name,
+                                const ArgumentList* signature = nullptr) const noexcept;
+    // The full paths of the registrations that do not agree with a shared schema, noting their failures.
+    void AddInfoAgain(std::string_view name, RegisteredText description,
+                      ReflectionInfo::DetailedDescriptionFunction detailedDescriptionFunction);
+    void RegisterArgListAgain(ArgumentList& list, ArgumentList::ConversionFunction conversionFunction);
+    void RegisterArgListAgain(ArgumentList&& list, ArgumentList::ConversionFunction conversionFunction);
+    /// Runs a registration, noting its failure.
+    template <class Registration>
+    std::invoke_result_t<Registration&> Noting(FailedRegistration kind, std::string_view name,
+                                               Registration registration,
+                                               const ArgumentList* signature = nullptr) const
+    {
+        try
+        {
+            return registration();
+        }
+        catch (const std::exception& error)
+        {
+            NoteFailedRegistration(error, kind, name, signature);
+            throw;
+        }
     }
     /// Checks and publishes the values of an enumerated property as its set "<property>Values".
     void RegisterEnumerated(std::string_view propertyName, const Enumerated& values);
@@ -430,13 +475,18 @@ private:
     template <class S>
     void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
-        if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
-        {
-            const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
-            registration.strongType = &strongType;
-            registration.isESPrimitive = strongType.IsESPrimitive();
-            AddModel(registration, isReturnValue);
-        }
+        Noting(isReturnValue ? FailedRegistration::ReturnValue : FailedRegistration::Property,
+               registration.name,
+               [&]
+               {
+                   if (!_reflectionInfo.ReplayProperty(registration, isReturnValue))
+                   {
+                       const QDXCommandsNamespace::StrongTypeBase& strongType = S::GetInstance();
+                       registration.strongType = &strongType;
+                       registration.isESPrimitive = strongType.IsESPrimitive();
+                       AddModel(registration, isReturnValue);
+                   }
+               });
     }
     /// Checks the exported pair against the strong type, then builds and registers the model.
     void AddModel(const QDXCommandsNamespace::Detail::PropertyRegistration& registration, bool isReturnValue);

@@ -64,6 +64,7 @@
 #include "WikiDocumentationFormatter_QDX.h"
 
 // Modules and dispatch
+#include "CommandDefinition_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "Module_QDX.h"
 #include "QDXAppColorDocStartupJSCode_QDX.h"

@@ -13,6 +13,15 @@
 #define QDX_API __attribute__((visibility("default")))
 #endif
 
+// What a feature library keeps to itself even when it exports by default: on ELF the loader binds every
+// library's use of a visible symbol to one definition, so two libraries that each define one would share
+// it. A DLL exports nothing it does not name.
+#if defined(_WIN32)
+#define QDX_LOCAL
+#else
+#define QDX_LOCAL __attribute__((visibility("hidden")))
+#endif
+
 // GCC's dllexport on a class template's explicit instantiation exports only the members defined outside
 // the class body, so the members defined inside that hosts may call carry QDX_INLINE_API as well. MSVC
 // exports them with the class, ELF needs no more, and an importing GCC calls them through the import

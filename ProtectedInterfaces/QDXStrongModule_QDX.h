@@ -5,6 +5,7 @@
 #include "WeakValue_QDX.h"
 #include "detail/IndexedNameMap_QDX.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +111,12 @@ public:
     /// prototype is not kept, but what it registered serves the commands the function builds until the
     /// module is destroyed. A taken extension name throws std::logic_error.
     void Register(const CommandBase& prototype, ConstructionFunction constructionFunction);
+    /// What failed, when the exception that Initialize let pass came from registering a command of this
+    /// module or one below it: "Garden.water could not register the property li tres", "Garden.water could
+    /// not be registered" (by the module), "A command of Garden could not register its name la bel" (before
+    /// the command had a name). Empty for any other exception. The exception itself is the library's,
+    /// unchanged; ask on the thread that initialised the module, before another module initialises.
+    static std::string FailedRegistration(const std::exception& error);
     /// With forSubModules the getter is stored in the whole subtree.
     void Register(ServiceSetCollectionGetter getter, bool forSubModules);
     /// Appends to this module's list; StrongTypeBase::AddConversionStrategy also enters the registry.

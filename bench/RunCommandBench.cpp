@@ -6,6 +6,7 @@
 #include "SampleFeatureLibrary.h"
 #include "SphereType.h"
 
+#include "CommandDefinition_QDX.h"
 #include "CommandOptionsConstructor_QDX.h"
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
@@ -16,6 +17,40 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace
+{
+
+// add(2, 3) as a struct and its definition, and a call that takes an option and gives one back.
+struct DefinedAdd
+{
+    int a = 0;
+    int b = 0;
+    int operator()() const { return a + b; }
+};
+struct DefinedScale
+{
+    int value = 0;
+    int factor = 1;
+    int twice = 0;
+    int operator()()
+    {
+        twice = 2 * value * factor;
+        return value * factor;
+    }
+};
+
+} // namespace
+
+QDX_COMMAND(DefinedAdd, "definedAdd", L"Adds two integers and returns their sum.")
+    .Input<&DefinedAdd::a>("a", L"The first addend.")
+    .Input<&DefinedAdd::b>("b", L"The second addend.")
+    .Returns(L"The sum of both addends.");
+QDX_COMMAND(DefinedScale, "definedScale", L"Scales a value.")
+    .Input<&DefinedScale::value>("value", L"The value.")
+    .Option<&DefinedScale::factor>("factor", L"The factor.")
+    .Option<&DefinedScale::twice>("twice", L"Twice the scaled value.", Out)
+    .Returns(L"The scaled value.");
 
 namespace
 {
@@ -32,6 +67,7 @@ std::shared_ptr<CommandBase> ConstructPlace()
 void InitializeBenchModule(QDXStrongModule& module)
 {
     module.Register(QDXBench::PlaceCommand(), &ConstructPlace);
+    QDXCommandsNamespace::RegisterCommands<DefinedAdd, DefinedScale>(module);
 }
 
 // The sample tree and the benchmark's own module, alive for one benchmark run: a module left over
@@ -53,6 +89,20 @@ private:
     std::shared_ptr<QDXStrongModule> _sample;
     std::shared_ptr<QDXStrongModule> _bench;
 };
+
+// An options object of the command with one option set, made once, as a script keeps one.
+std::shared_ptr<WeakValue> OptionsWith(const std::string& moduleName, const std::string& extensionName,
+                                       const std::string& option, const std::shared_ptr<WeakValue>& value)
+{
+    CommandOptionsConstructor companion(
+        QDXStrongModule::GetByName(moduleName).ConstructCommand(extensionName));
+    companion.InitializeFrom({});
+    companion.Run(nullptr);
+    const std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
+    QDXCommandsNamespace::StrongTypeBase::SetPropertyValue(options->GetData(), options->GetRootName(), option,
+                                                           value);
+    return options;
+}
 
 // The binding keeps the names as strings; building them per call would be counted against the call.
 void RoundTrip(benchmark::State& state, const std::string& moduleName, const std::string& extensionName,
@@ -90,16 +140,27 @@ void BM_RoundTripOptions(benchmark::State& state)
     Arguments sphereArguments{CreateWeakValue(2.0)};
     const std::shared_ptr<WeakValue> sphere =
         QDXStrongModule::RunCommand("SampleGeometry", "Sphere", sphereArguments);
-    CommandOptionsConstructor companion(
-        QDXStrongModule::GetByName("SampleGeometry").ConstructCommand("tessellate"));
-    companion.InitializeFrom({});
-    companion.Run(nullptr);
-    const std::shared_ptr<WeakValue> options = companion.GetWeakReturnValue();
-    QDXCommandsNamespace::StrongTypeBase::SetPropertyValue(options->GetData(), options->GetRootName(),
-                                                           "tolerance", CreateWeakValue(0.01));
-    RoundTrip(state, "SampleGeometry", "tessellate", {sphere, options});
+    RoundTrip(state, "SampleGeometry", "tessellate",
+              {sphere, OptionsWith("SampleGeometry", "tessellate", "tolerance", CreateWeakValue(0.01))});
 }
 BENCHMARK(BM_RoundTripOptions)->Name("RunCommand/tessellate(sphere,options)");
+
+// Sample.add and an options call again, as commands of the short form: the same allocations as the class
+// form.
+void BM_RoundTripDefinedAdd(benchmark::State& state)
+{
+    Modules modules;
+    RoundTrip(state, "QDXBench", "definedAdd", {CreateWeakValue(2), CreateWeakValue(3)});
+}
+BENCHMARK(BM_RoundTripDefinedAdd)->Name("RunCommand/definedAdd(2,3)");
+
+void BM_RoundTripDefinedOptions(benchmark::State& state)
+{
+    Modules modules;
+    RoundTrip(state, "QDXBench", "definedScale",
+              {CreateWeakValue(2), OptionsWith("QDXBench", "definedScale", "factor", CreateWeakValue(3))});
+}
+BENCHMARK(BM_RoundTripDefinedOptions)->Name("RunCommand/definedScale(2,options)");
 
 // The reference: the body of Sample.add called directly.
 void BM_DirectCall(benchmark::State& state)

@@ -7,7 +7,17 @@ const fs = require('fs');
 const path = require('path');
 
 const folder = path.resolve(process.argv[2]);
-const addon = require(path.join(folder, 'addon.js'));
+const addon = loadAddon();
+
+// A module tree that fails to start fails the build with the host's report, not a stack trace of the load.
+function loadAddon() {
+    try {
+        return require(path.join(folder, 'addon.js'));
+    } catch (error) {
+        process.stderr.write(`${path.basename(folder)}: ${error.message.replace(/\n+$/, '')}\n`);
+        process.exit(1);
+    }
+}
 const names = Object.keys(require(folder)).sort();
 
 fs.writeFileSync(path.join(folder, 'index.d.ts'), addon.declarations());

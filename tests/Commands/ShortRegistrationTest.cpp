@@ -7,6 +7,7 @@
 #include "QDXStrongModule_QDX.h"
 #include "RecordingApplicationServices.h"
 #include "ReflectionInfoFormatter_QDX.h"
+#include "ShapesDefinedForm.h"
 #include "ShapesLongForm.h"
 #include "ShapesShortForm.h"
 #include "StandardTypes_QDX.h"
@@ -273,6 +274,7 @@ TEST(ShortRegistration, AHostSeesTheSameCommandsAsInTheLongForm)
     const std::wstring longForm = ShapesTranscript(&ShapesLongForm::CreateShapesModule).Announcements();
     const std::wstring shortForm = ShapesTranscript(&ShapesShortForm::CreateShapesModule).Announcements();
     EXPECT_EQ(shortForm, longForm);
+    EXPECT_EQ(ShapesTranscript(&ShapesDefinedForm::CreateShapesModule).Announcements(), longForm);
 }
 
 TEST(ShortRegistration, CallsGiveTheSameResultsAsInTheLongForm)
@@ -283,6 +285,7 @@ TEST(ShortRegistration, CallsGiveTheSameResultsAsInTheLongForm)
         L"any of the available signatures\n";
     EXPECT_EQ(ShapesTranscript(&ShapesLongForm::CreateShapesModule).Results(), expected);
     EXPECT_EQ(ShapesTranscript(&ShapesShortForm::CreateShapesModule).Results(), expected);
+    EXPECT_EQ(ShapesTranscript(&ShapesDefinedForm::CreateShapesModule).Results(), expected);
 }
 
 TEST(ShortRegistration, TypesAndExportedAccessorsAreDeducedFromTheMembers)
@@ -302,6 +305,11 @@ TEST(ShortRegistration, TypesAndExportedAccessorsAreDeducedFromTheMembers)
               L"name WString WString WString required in getter setter [Any text; it is repeated.]\n"
               L"returns WString getter\n"
               L"(WString name, [{int or null} count], [options])\n");
+    // A struct's definition deduces the same.
+    EXPECT_EQ(SummaryOf(DefinedCommand<ShapesDefinedForm::Rectangle>()),
+              SummaryOf(ShapesShortForm::Rectangle()));
+    EXPECT_EQ(SummaryOf(DefinedCommand<ShapesDefinedForm::Describe>()),
+              SummaryOf(ShapesShortForm::Describe()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // HostTest.cpp - Start-up in the host's order, and hosts that follow one another in one process.
 #include "Host.h"
 
+#include "CommandBase_QDX.h"
 #include "QDXStrongModule_QDX.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,39 @@ void InitializeBadlyNamed(QDXStrongModule& /*module*/)
 std::shared_ptr<QDXStrongModule> BadlyNamedModule()
 {
     return std::make_shared<QDXStrongModule>("Badly", L"", "Badly", &InitializeBadlyNamed, nullptr);
+}
+
+// A command whose signature names a property it never registered, in the sub-module Garden.Beds.
+class Weed : public CommandBase
+{
+public:
+    Weed()
+    {
+        RegisterCommandInfo("weed", L"Weeds a bed.");
+        RegisterMember<&Weed::_rows>("rows", L"How many rows.", In, Required);
+        RegisterArgList(ArgumentList{"rows", "depth"});
+    }
+
+private:
+    void RunImpl() override {}
+
+    int _rows = 0;
+};
+
+void InitializeBeds(QDXStrongModule& module)
+{
+    module.Register(Weed(), [] { return std::shared_ptr<CommandBase>(std::make_shared<Weed>()); });
+}
+
+void InitializeGarden(QDXStrongModule& module)
+{
+    module.AddAndInitialize(
+        std::make_shared<QDXStrongModule>("HostTestBeds", L"", "Beds", &InitializeBeds, nullptr));
+}
+
+std::shared_ptr<QDXStrongModule> GardenModule()
+{
+    return std::make_shared<QDXStrongModule>("HostTestGarden", L"", "Garden", &InitializeGarden, nullptr);
 }
 
 class HostTest : public ::testing::Test
@@ -100,6 +134,23 @@ TEST_F(HostTest, AFailedRegistrationNamesItsModuleTree)
     {
         EXPECT_STREQ(error.what(), "The module tree Badly failed to start: You attempted to register the "
                                    "following extension - \"la bel\" ");
+    }
+}
+
+TEST_F(HostTest, AFailedRegistrationOfACommandNamesTheCommandAndTheRegistration)
+{
+    Host host(out, err);
+    try
+    {
+        host.Start({&GardenModule});
+        FAIL() << "no exception";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(),
+                     "The module tree HostTestGarden failed to start: Garden.Beds.weed could not "
+                     "register the signature (rows, depth): The signature argument (depth) does "
+                     "not exist in the list of available properties for weed");
     }
 }
 

@@ -1,6 +1,7 @@
 // ShortRegistrationTest.cpp - A module registered by member looks and runs in the host as its long form does.
 #include "Declarations.h"
 #include "Host.h"
+#include "ShapesDefinedForm.h"
 #include "ShapesLongForm.h"
 #include "ShapesShortForm.h"
 
@@ -57,4 +58,14 @@ TEST(ShortRegistration, TheHostDeclaresListsAndRunsBothFormsAlike)
     EXPECT_EQ(shortForm.output, longForm.output);
     EXPECT_EQ(longForm.results, "[2400,20,3,\"box box\",\"box\"]");
     EXPECT_EQ(shortForm.results, longForm.results);
+}
+
+TEST(ShortRegistration, TheHostDeclaresListsAndRunsDefinedCommandsAsTheirLongForm)
+{
+    const HostView longForm = ViewOf(&ShapesLongForm::CreateShapesModule);
+    const HostView defined = ViewOf(&ShapesDefinedForm::CreateShapesModule);
+    EXPECT_EQ(defined.declarations, longForm.declarations);
+    EXPECT_EQ(defined.list, longForm.list);
+    EXPECT_EQ(defined.output, longForm.output);
+    EXPECT_EQ(defined.results, "[2400,20,3,\"box box\",\"box\"]");
 }

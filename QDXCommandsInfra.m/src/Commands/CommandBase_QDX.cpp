@@ -280,6 +280,7 @@ void CommandBase::RegisterEnumeratedPropertyValues(const std::string& propertyNa
 void CommandBase::RegisterEnumeratedPropertyValues(
     const std::string& propertyName, const EnumInfo& values,
     QDXCommandsNamespace::Nullable<std::vector<std::string>> subset)
+try
 {
     ReflectionInfo& reflection = GetReflectionInfo();
     const std::vector<std::string>* subsetNames = subset.TryGet();
@@ -319,5 +320,10 @@ void CommandBase::RegisterEnumeratedPropertyValues(
         published.AddValue(name, values.GetValue(name));
     }
     reflection.RegisterEnumeration(std::move(published), propertyName);
+}
+catch (const std::exception& error)
+{
+    NoteFailedRegistration(error, FailedRegistration::Values, propertyName);
+    throw;
 }
 // NOLINTEND(performance-unnecessary-value-param)

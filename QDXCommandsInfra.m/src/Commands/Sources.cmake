@@ -3,6 +3,7 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ArgumentList_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/BoundHandles_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandBase_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandDefinitionSupport_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsConstructor_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandOptionsType_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandSchema_QDX.cpp
@@ -15,5 +16,6 @@ target_sources(QDXCommandsInfra PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/PropertyManager_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PropertyModel_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ReflectionInfo_QDX.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RegistrationFailure_QDX.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StrongTypeOptionsPropertyImpl_QDX.cpp
 )

@@ -2,8 +2,10 @@
 #include "ExtensionNames_QDX.h"
 
 #include "CommandBase_QDX.h"
+#include "Modules/ExtensionNameRule_QDX.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -21,6 +23,12 @@ char ToLowerAscii(char c)
 
 } // namespace
 
+std::string QDXCommandsNamespace::Internal::ExtensionNameFrom(std::string name, bool isConstructor)
+{
+    name.front() = isConstructor ? ToUpperAscii(name.front()) : ToLowerAscii(name.front());
+    return name;
+}
+
 std::string GetExtensionName(const CommandBase& command)
 {
     std::string name = command.GetName();
@@ -28,8 +36,7 @@ std::string GetExtensionName(const CommandBase& command)
     {
         throw std::logic_error("empty string given as strong command name");
     }
-    name.front() = command.IsAConstructor() ? ToUpperAscii(name.front()) : ToLowerAscii(name.front());
-    return name;
+    return QDXCommandsNamespace::Internal::ExtensionNameFrom(std::move(name), command.IsAConstructor());
 }
 
 std::string GetPropertyName(const std::string& name)

@@ -1,6 +1,8 @@
 // Module_QDX.cpp - A module whose initialisation function receives the Module itself.
 #include "Module_QDX.h"
 
+#include "Modules/FailedRegistrationNaming_QDX.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -26,7 +28,7 @@ void Module::Initialize()
     {
         throw std::logic_error("Attempted to add a module with the same name as a previously added module.");
     }
-    _moduleInitializationFunction(*this);
+    Internal::RunInitialization(*this, [this] { _moduleInitializationFunction(*this); });
 }
 
 } // namespace QDXCommandsNamespace

@@ -5,6 +5,7 @@
 #include "Commands/ExtensionSchemas_QDX.h"
 #include "ExtensionNames_QDX.h"
 #include "Module_QDX.h"
+#include "Modules/FailedRegistrationNaming_QDX.h"
 #include "StrongTypeBase_QDX.h"
 
 #include <stdexcept>
@@ -141,7 +142,7 @@ void QDXStrongModule::Initialize()
                                "The duplicated module is " +
                                _name);
     }
-    _initializationFunction(*this);
+    QDXCommandsNamespace::Internal::RunInitialization(*this, [this] { _initializationFunction(*this); });
 }
 
 void QDXStrongModule::AddAndInitialize(const std::shared_ptr<QDXStrongModule>& child)
@@ -176,11 +177,19 @@ void QDXStrongModule::Register(const QDXCommandsNamespace::StrongTypeBase& type)
 
 void QDXStrongModule::Register(const CommandBase& prototype, ConstructionFunction constructionFunction)
 {
-    if (!_extensions.try_emplace(GetExtensionName(prototype), constructionFunction).second)
+    try
     {
-        throw std::logic_error("Attempted to add a strong command with the same extension name (" +
-                               prototype.GetName() +
-                               ") as a strong command previously added to this module.");
+        if (!_extensions.try_emplace(GetExtensionName(prototype), constructionFunction).second)
+        {
+            throw std::logic_error("Attempted to add a strong command with the same extension name (" +
+                                   prototype.GetName() +
+                                   ") as a strong command previously added to this module.");
+        }
+    }
+    catch (const std::exception& error)
+    {
+        QDXCommandsNamespace::Internal::NoteFailedCommand(error, prototype, *this);
+        throw;
     }
     if (!_schemas)
     {

@@ -16,11 +16,13 @@ const packages = {
     shapes: process.env.QDX_SHAPES_PACKAGE,
     garden: process.env.QDX_GARDEN_PACKAGE,
     gardenUnregistered: process.env.QDX_GARDEN_UNREGISTERED_PACKAGE,
+    badRegistration: process.env.QDX_BAD_REGISTRATION_PACKAGE,
 };
 
-function runQdxnode(packageDir, argumentList) {
+function runQdxnode(packageDir, argumentList, environment = {}) {
     const runner = path.join(packageDir, 'qdxnode.js');
-    return spawnSync(process.execPath, [runner, ...argumentList], { cwd: scripts, encoding: 'utf8' });
+    return spawnSync(process.execPath, [runner, ...argumentList],
+                     { cwd: scripts, encoding: 'utf8', env: { ...process.env, ...environment } });
 }
 
 // Script tests run after assert.js and pass when they throw nothing; the others compare whole outputs.
@@ -49,6 +51,8 @@ const cases = [
       stdout: 'garden-bed-type.help' },
     { name: 'garden-unregistered-lint', tree: 'gardenUnregistered', arguments: ['--lint'], status: 1,
       stdout: 'garden-unregistered-lint.stdout' },
+    { name: 'bad-registration', tree: 'badRegistration', arguments: ['-e', '1'], status: 1,
+      stderr: 'bad-registration.stderr', program: true, environment: { QDX_BAD_REGISTRATION: '1' } },
     { name: 'boundary', tree: 'shapes', arguments: ['assert.js', 'boundary.js'] },
     { name: 'shapes-positive', tree: 'shapes', arguments: ['assert.js', 'shapes-positive.ts'] },
     { name: 'shapes-wrong-key', tree: 'shapes', arguments: ['shapes-wrong-key.ts'], status: 1,
@@ -80,7 +84,7 @@ const cases = [
 
 for (const testCase of cases) {
     test(testCase.name, { skip: !packages[testCase.tree] && `no ${testCase.tree} addon` }, () => {
-        const result = runQdxnode(packages[testCase.tree], testCase.arguments);
+        const result = runQdxnode(packages[testCase.tree], testCase.arguments, testCase.environment);
         assert.equal(result.status, testCase.status ?? 0, result.stderr);
         if (testCase.stdout) {
             assert.equal(result.stdout, expected(testCase.stdout));
@@ -91,6 +95,15 @@ for (const testCase of cases) {
         }
     });
 }
+
+// The addon's build loads it to write its entries: a tree that fails to start fails the build with the
+// same report, and writes nothing.
+test('bad-registration at build', { skip: !packages.badRegistration && 'no badRegistration addon' }, () => {
+    const result = spawnSync(process.execPath, [path.join(__dirname, '..', 'write-entries.js'), packages.badRegistration],
+                             { encoding: 'utf8', env: { ...process.env, QDX_BAD_REGISTRATION: '1' } });
+    assert.deepEqual([result.status, result.stdout, result.stderr],
+                     [1, '', expected('bad-registration.stderr').replace('qdxhost: ', 'qdx-bad-registration: ')]);
+});
 
 // Files the command line writes: the written file against the expected one.
 const written = [

@@ -70,13 +70,16 @@ void BindingSession::InitializeTree(const std::shared_ptr<QDXStrongModule>& root
     }
     catch (const std::exception& error)
     {
-        // The library's text names the command or property by itself; the tree tells where it is.
+        // The tree tells where it is, the library which command and registration failed, when a command's
+        // did, and its own text why.
         std::string text = error.what();
         while (!text.empty() && text.back() == '\n')
         {
             text.pop_back();
         }
-        throw std::runtime_error("The module tree " + root->GetName() + " failed to start: " + text);
+        const std::string failed = QDXStrongModule::FailedRegistration(error);
+        throw std::runtime_error("The module tree " + root->GetName() +
+                                 " failed to start: " + (failed.empty() ? text : failed + ": " + text));
     }
 }
 
