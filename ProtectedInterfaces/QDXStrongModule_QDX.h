@@ -157,6 +157,12 @@ public:
     /// The same call as RunCommand, for a host that writes a plain result to its script directly.
     static void RunCommandWithPlainResult(const std::string& moduleName, const std::string& commandName,
                                           Arguments& arguments, PlainResult& result);
+    /// The same call as RunCommandWithPlainResult, of an extension of this module that the host found
+    /// once (an entry between ExtensionsBegin() and ExtensionsEnd()), so that neither the module nor the
+    /// extension is looked up by name; it fails as RunCommand does from construction on. The host keeps
+    /// the module and the entry no longer than the module lives.
+    void RunExtensionWithPlainResult(ExtensionMap::const_iterator extension, Arguments& arguments,
+                                     PlainResult& result) const;
     /// A new command of the extension; throws std::logic_error for an unknown name or an empty result.
     std::shared_ptr<CommandBase> ConstructCommand(const std::string& extensionName) const;
     /// The collection of the function registered under "GetApplicationCollection", asked afresh and
@@ -206,8 +212,11 @@ private:
     std::shared_ptr<WeakValue> RunCommandPriv(const std::string& commandName, Arguments& arguments) const;
     /// The module that RunCommand runs a call in; throws as RunCommand does.
     static const QDXStrongModule& ModuleToRun(const std::string& moduleName);
-    /// A fresh command of the extension, set from the arguments, run, its output copied out.
-    std::shared_ptr<CommandBase> RunToCompletion(const std::string& commandName, Arguments& arguments) const;
+    /// A fresh command of the extension's construction function; throws as ConstructCommand does.
+    std::shared_ptr<CommandBase> Construct(ExtensionMap::const_iterator extension) const;
+    /// Sets the command from the arguments, runs it and copies its output out.
+    static void RunToCompletion(CommandBase& command, Arguments& arguments);
+    static void TakePlainResult(const CommandBase& command, PlainResult& result);
     std::wstring GenerateEmittedJSEnumTypes(const std::string& prefix) const;
 
     std::string _name;

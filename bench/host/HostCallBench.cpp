@@ -10,6 +10,7 @@
 #include "QDXStrongModule_QDX.h"
 #include "StandardTypes_QDX.h"
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -29,6 +30,7 @@ const char* const Loops =
     "function viaNative(n) { for (var i = 0; i < n; ++i) plainAdd(i, 2); }\n"
     "function viaRunCommand(n) { for (var i = 0; i < n; ++i) runAdd(i, 2); }\n"
     "function viaRunCommandMethod(n) { for (var i = 0; i < n; ++i) Bench.runAdd(i, 2); }\n"
+    "function viaRunExtensionMethod(n) { for (var i = 0; i < n; ++i) Bench.runExtension(i, 2); }\n"
     "function empty(n) { for (var i = 0; i < n; ++i) {} }\n";
 
 // What a hand-written Duktape binding of the same addition does: read two ints, push the sum.
@@ -69,6 +71,33 @@ duk_ret_t RunAdd(duk_context* context)
     return 1;
 }
 
+// The same through the entry a host finds once, with the result in place: the library's part of a host
+// call amid the engine.
+const QDXStrongModule* runModule = nullptr;
+QDXStrongModule::ExtensionMap::const_iterator runEntry;
+
+duk_ret_t RunExtension(duk_context* context)
+{
+    static std::string failure;
+    QDXStrongModule::PlainResult result;
+    try
+    {
+        runModule->RunExtensionWithPlainResult(runEntry, *runAddArguments, result);
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    if (!failure.empty())
+    {
+        return duk_generic_error(context, "%s", failure.c_str());
+    }
+    int sum = 0;
+    std::memcpy(&sum, result.bytes, sizeof sum);
+    duk_push_int(context, sum);
+    return 1;
+}
+
 // Takes every byte and keeps none, so that a journalled call costs what the journal itself does.
 class DiscardingStream : public std::ostream
 {
@@ -93,6 +122,10 @@ void RunLoop(benchmark::State& state, const char* loop, bool journalled = false)
     std::ostringstream err;
     QDXHost::Host host(out, err);
     host.Start({&Sample::CreateSampleFeatureLibraryModule});
+    runModule = &QDXStrongModule::GetByName("SampleFeatureLibrary");
+    for (runEntry = runModule->ExtensionsBegin(); runEntry->first != "add"; ++runEntry)
+    {
+    }
     duk_context* context = host.Engine().Context();
     duk_push_c_function(context, &PlainAdd, 2);
     duk_put_global_string(context, "plainAdd");
@@ -103,6 +136,8 @@ void RunLoop(benchmark::State& state, const char* loop, bool journalled = false)
     duk_push_object(context);
     duk_push_c_function(context, &RunAdd, DUK_VARARGS);
     duk_put_prop_string(context, -2, "runAdd");
+    duk_push_c_function(context, &RunExtension, DUK_VARARGS);
+    duk_put_prop_string(context, -2, "runExtension");
     duk_put_global_string(context, "Bench");
     QDXHost::ScriptFailure failure;
     if (!host.Engine().Evaluate(Loops, "bench.js", failure))
@@ -160,6 +195,11 @@ void ScriptCallToRunCommandAsMethod(benchmark::State& state)
     RunLoop(state, "viaRunCommandMethod");
 }
 
+void ScriptCallToRunExtensionAsMethod(benchmark::State& state)
+{
+    RunLoop(state, "viaRunExtensionMethod");
+}
+
 /// The script loop alone, to subtract from both.
 void ScriptLoopAlone(benchmark::State& state)
 {
@@ -173,4 +213,5 @@ BENCHMARK(ScriptCallThroughHostJournalled);
 BENCHMARK(ScriptCallToPlainNative);
 BENCHMARK(ScriptCallToRunCommand);
 BENCHMARK(ScriptCallToRunCommandAsMethod);
+BENCHMARK(ScriptCallToRunExtensionAsMethod);
 BENCHMARK(ScriptLoopAlone);

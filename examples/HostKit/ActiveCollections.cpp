@@ -31,7 +31,9 @@ template <ActiveCollections::Collection ActiveCollections::*Member>
 ActiveCollections::Collection ActiveCollections::Get()
 {
     const ActiveCollections* current = Current();
-    return current != nullptr ? current->*Member : nullptr;
+    // Without a share of the ownership: copying a shared one is an atomic operation in a process with
+    // threads, and a call copies it several times.
+    return current != nullptr ? Collection(Collection(), (current->*Member).get()) : nullptr;
 }
 
 void ActiveCollections::RegisterGetters()

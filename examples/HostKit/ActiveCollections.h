@@ -12,7 +12,9 @@ namespace QDXHostKit
 /// While an object is alive, the getters registered under "GetApplicationCollection",
 /// "GetActiveDocumentCollection" and "GetActiveViewCollection" return its collections; before and after,
 /// they return empty pointers. The object is the library's active host (QDXActiveHost): one may be alive
-/// at a time, and the library is called from the thread that made it.
+/// at a time, and the library is called from the thread that made it. The getters' pointers share no
+/// ownership: the library asks a getter afresh whenever a command needs its collection, so what it keeps
+/// of an earlier answer is replaced or dropped, never used, once the object is gone.
 class ActiveCollections
 {
 public:
@@ -33,7 +35,6 @@ private:
 
     // First, so that a refused host takes none of the collections.
     QDXActiveHost _host;
-    // Commands may keep a collection alive after a run; they hold a share, never the only owner.
     Collection _application;
     Collection _document;
     Collection _view;

@@ -428,5 +428,79 @@ TEST(QDXStrongModule, RunCommandWithPlainResultCopiesAPlainResultAndHandsAnyOthe
               "Attempted to access non-existent module by name.");
 }
 
+TEST(QDXStrongModule, RunExtensionWithPlainResultRunsAnEntryFoundOnceAsTheCallByNameDoes)
+{
+    const ModuleStateCheck check;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeEchoes, nullptr);
+    module.Initialize();
+    const auto entry = [&](const char* name)
+    {
+        auto found = module.ExtensionsBegin();
+        while (found != module.ExtensionsEnd() && found->first != name)
+        {
+            ++found;
+        }
+        return found;
+    };
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<WeakValue> argument;
+        std::size_t plainSize; // 0 for a result that is no plain value
+    } cases[] = {
+        {"echoInt", IntType::CreateWeakValue(-7), sizeof(int)},
+        {"echoDouble", DoubleType::CreateWeakValue(2.5), sizeof(double)},
+        {"echoBool", QDXCommandsNamespace::BoolType::CreateWeakValue(true), sizeof(bool)},
+        {"echoText", WStringType::CreateWeakValue(L"tea"), 0},
+    };
+    for (const auto& c : cases)
+    {
+        Arguments byName{c.argument};
+        Arguments byEntry{c.argument};
+        QDXStrongModule::PlainResult expected;
+        QDXStrongModule::PlainResult result;
+        QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", c.name, byName, expected);
+        module.RunExtensionWithPlainResult(entry(c.name), byEntry, result);
+        ASSERT_EQ(result.typeName, expected.typeName) << c.name;
+        ASSERT_EQ(result.typeName != nullptr, c.plainSize != 0) << c.name;
+        if (c.plainSize != 0)
+        {
+            EXPECT_EQ(std::memcmp(result.bytes, expected.bytes, c.plainSize), 0) << c.name;
+        }
+        else
+        {
+            std::wstring text;
+            ASSERT_TRUE(result.value && WStringType::Extract(*result.value, text)) << c.name;
+            EXPECT_EQ(text, L"tea");
+        }
+    }
+
+    // Arguments that fit no signature fail with the message of the call by name.
+    Arguments text{WStringType::CreateWeakValue(L"tea")};
+    QDXStrongModule::PlainResult result;
+    EXPECT_EQ(
+        MessageOf<std::invalid_argument>(
+            [&] { module.RunExtensionWithPlainResult(entry("echoInt"), text, result); }),
+        MessageOf<std::invalid_argument>(
+            [&] { QDXStrongModule::RunCommandWithPlainResult("ModulesTestRoot", "echoInt", text, result); }));
+}
+
+TEST(QDXStrongModule, RunExtensionWithPlainResultRejectsAnEntryWithoutACommand)
+{
+    const ModuleStateCheck check;
+    QDXStrongModule module("ModulesTestRoot", L"", "", &InitializeNothing, nullptr);
+    module.Register(RotateCommand(), nullptr);
+    module.Register(SphereCommand(), &NoCommand);
+    Arguments none;
+    QDXStrongModule::PlainResult result;
+    for (auto entry = module.ExtensionsBegin(); entry != module.ExtensionsEnd(); ++entry)
+    {
+        EXPECT_EQ(
+            MessageOf<std::logic_error>([&] { module.RunExtensionWithPlainResult(entry, none, result); }),
+            "Problem accessing construction function by name.")
+            << "for " << entry->first;
+    }
+}
+
 } // namespace
 } // namespace ModulesTest

@@ -9,8 +9,20 @@
 #include "QDXServiceSetCollectionBase_QDX.h"
 #include "ReflectionInfo_QDX.h"
 #include "WeakValue_QDX.h"
+#include "detail/AlwaysInline_QDX.h"
 
 #include <stdexcept>
+
+namespace
+{
+
+// Apart, so that constructing a command stays small enough to be inlined where it is called.
+[[noreturn]] void ThrowNoCommand()
+{
+    throw std::logic_error("Problem accessing construction function by name.");
+}
+
+} // namespace
 
 QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::string& moduleName)
 {
@@ -27,6 +39,49 @@ QDX_HOT_PATH const QDXStrongModule& QDXStrongModule::ModuleToRun(const std::stri
     return *entry->second;
 }
 
+QDX_HOT_PATH QDX_ALWAYS_INLINE std::shared_ptr<CommandBase>
+QDXStrongModule::Construct(ExtensionMap::const_iterator extension) const
+{
+    // A null function, which Register does not reject, yields no command either.
+    std::shared_ptr<CommandBase> command =
+        extension->second != nullptr ? _schemas->Construct(extension->second) : nullptr;
+    if (!command)
+    {
+        ThrowNoCommand();
+    }
+    return command;
+}
+
+QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::TakePlainResult(const CommandBase& command,
+                                                                     PlainResult& result)
+{
+    const ReflectionInfo& reflection = command.GetReflectionInfo();
+    result.typeName = nullptr;
+    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
+    {
+        result.value.reset();
+        return;
+    }
+    result.value = reflection.GetReturnValue();
+}
+
+QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::RunToCompletion(CommandBase& command,
+                                                                     Arguments& arguments)
+{
+    command.InitializeFrom(arguments);
+    // Run finds the services itself; asking for them here too would only keep them alive longer.
+    command.Run(nullptr);
+    command.GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
+}
+
+QDX_HOT_PATH QDX_ALWAYS_INLINE std::shared_ptr<WeakValue>
+QDXStrongModule::RunCommandPriv(const std::string& commandName, Arguments& arguments) const
+{
+    const std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
+    RunToCompletion(*command, arguments);
+    return command->GetReflectionInfo().GetReturnValue();
+}
+
 QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommand(const std::string& moduleName,
                                                                     const std::string& commandName,
                                                                     Arguments& arguments)
@@ -38,33 +93,18 @@ QDX_HOT_PATH void QDXStrongModule::RunCommandWithPlainResult(const std::string& 
                                                              const std::string& commandName,
                                                              Arguments& arguments, PlainResult& result)
 {
-    const std::shared_ptr<CommandBase> command =
-        ModuleToRun(moduleName).RunToCompletion(commandName, arguments);
-    const ReflectionInfo& reflection = command->GetReflectionInfo();
-    result.typeName = nullptr;
-    if (reflection.GetPlainReturnValue(result.bytes, result.typeName))
-    {
-        result.value.reset();
-        return;
-    }
-    result.value = reflection.GetReturnValue();
+    const std::shared_ptr<CommandBase> command = ModuleToRun(moduleName).ConstructCommand(commandName);
+    RunToCompletion(*command, arguments);
+    TakePlainResult(*command, result);
 }
 
-QDX_HOT_PATH std::shared_ptr<WeakValue> QDXStrongModule::RunCommandPriv(const std::string& commandName,
-                                                                        Arguments& arguments) const
+QDX_HOT_PATH void QDXStrongModule::RunExtensionWithPlainResult(ExtensionMap::const_iterator extension,
+                                                               Arguments& arguments,
+                                                               PlainResult& result) const
 {
-    return RunToCompletion(commandName, arguments)->GetReflectionInfo().GetReturnValue();
-}
-
-QDX_HOT_PATH std::shared_ptr<CommandBase> QDXStrongModule::RunToCompletion(const std::string& commandName,
-                                                                           Arguments& arguments) const
-{
-    std::shared_ptr<CommandBase> command = ConstructCommand(commandName);
-    command->InitializeFrom(arguments);
-    // Run finds the services itself; asking for them here too would only keep them alive longer.
-    command->Run(nullptr);
-    command->GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
-    return command;
+    const std::shared_ptr<CommandBase> command = Construct(extension);
+    RunToCompletion(*command, arguments);
+    TakePlainResult(*command, result);
 }
 
 QDX_HOT_PATH std::shared_ptr<CommandBase>
@@ -75,14 +115,7 @@ QDXStrongModule::ConstructCommand(const std::string& extensionName) const
     {
         throw std::logic_error("Attempted to access non-existent construction function by name.");
     }
-    // A null function, which Register does not reject, yields no command either.
-    std::shared_ptr<CommandBase> command =
-        entry->second != nullptr ? _schemas->Construct(entry->second) : nullptr;
-    if (!command)
-    {
-        throw std::logic_error("Problem accessing construction function by name.");
-    }
-    return command;
+    return Construct(entry);
 }
 
 QDXServiceSetCollectionBase* QDXStrongModule::GetServiceSetCollection() const

@@ -51,6 +51,8 @@ BindingSession::BindingSession(std::ostream& out, std::ostream& err) : _services
 
 BindingSession::~BindingSession()
 {
+    // The extensions point into the modules.
+    _namespace.Clear();
     _modules.clear();
     _roots.clear();
 }
@@ -92,6 +94,8 @@ void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXSt
         BoundExtension bound;
         bound.moduleName = module.GetName();
         bound.extensionName = extension->first;
+        bound.module = &module;
+        bound.entry = extension;
         bound.fullName = FullExtensionName(module, extension->first);
         const std::shared_ptr<CommandBase> probe =
             QDXStrongModule::CreateStrongCommandFromExtensionName(bound.fullName);

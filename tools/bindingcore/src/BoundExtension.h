@@ -1,6 +1,8 @@
 // BoundExtension.h - One function of the script namespace and the extension it calls.
 #pragma once
 
+#include "QDXStrongModule_QDX.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,6 +16,11 @@ struct BoundExtension
 {
     std::string moduleName;
     std::string extensionName;
+    /// The module and its entry of extensionName, found once, so that a call looks neither up by name;
+    /// without a module, a call goes by the names. The session that owns the module drops its
+    /// extensions first.
+    const QDXStrongModule* module = nullptr;
+    QDXStrongModule::ExtensionMap::const_iterator entry;
     std::string commandName; ///< the name the command registered, which the library's reports use
     std::wstring fullName;
     bool returnsValue = false;

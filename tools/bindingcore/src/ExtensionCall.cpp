@@ -4,6 +4,7 @@
 #include "CallScratch.h"
 #include "ExplainedError.h"
 #include "HostServices.h"
+#include "HotPath.h"
 #include "Journal.h"
 #include "PlainOptions.h"
 #include "ScriptTypeError.h"
@@ -147,7 +148,7 @@ bool PassesOn(const std::exception& error, const BoundExtension& extension)
 
 // Trailing undefined arguments are absent ones, as far as some signature can do without them; in a
 // place every signature requires, undefined reads as the type reads it.
-std::size_t PresentCount(const BoundExtension& extension, const ScriptArguments& script)
+QDXHOST_HOT_PATH std::size_t PresentCount(const BoundExtension& extension, const ScriptArguments& script)
 {
     std::size_t count = script.Count();
     while (count > extension.fewestArguments &&
@@ -161,7 +162,8 @@ std::size_t PresentCount(const BoundExtension& extension, const ScriptArguments&
 
 } // namespace
 
-void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script, ScriptValueWriter& result)
+QDXHOST_HOT_PATH void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& script,
+                                          ScriptValueWriter& result)
 {
     if (Journal* journal = Journal::Active())
     {
@@ -192,8 +194,15 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
         {
             PlainOptions::CheckOutputs(extension, *plainOptions, script);
         }
-        QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName, arguments,
-                                                   value);
+        if (extension.module != nullptr)
+        {
+            extension.module->RunExtensionWithPlainResult(extension.entry, arguments, value);
+        }
+        else
+        {
+            QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName,
+                                                       arguments, value);
+        }
     }
     catch (const std::exception& error)
     {
@@ -208,16 +217,7 @@ void ExtensionCall::Call(const BoundExtension& extension, ScriptArguments& scrip
     {
         PlainOptions::CopyBack(*plainOptions, script);
     }
-    if (value.typeName != nullptr)
-    {
-        // A plain result is read where it lies, through a weak value that owns nothing.
-        void* data = value.bytes;
-        WeakValue plain(data, *value.typeName, false);
-        ValueRules::Write(std::shared_ptr<WeakValue>(std::shared_ptr<WeakValue>(), &plain),
-                          extension.returnsValue, result);
-        return;
-    }
-    ValueRules::Write(value.value, extension.returnsValue, result);
+    ValueRules::Write(value, extension.returnsValue, result);
 }
 
 void ExtensionCall::CreateOptions(const BoundExtension& extension, ScriptValueWriter& result)

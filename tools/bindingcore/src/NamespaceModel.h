@@ -24,6 +24,12 @@ public:
     const BoundExtension* Add(const QDXHostKit::ExtensionInfo& info, const BoundExtension& extension);
 
     const std::vector<std::unique_ptr<BoundExtension>>& Extensions() const { return _extensions; }
+    /// Drops every function, before the modules they point into go.
+    void Clear()
+    {
+        _extensions.clear();
+        _paths.clear();
+    }
 
     /// The function whose name path, joined with ".", is the name; null when there is none.
     const BoundExtension* Find(const std::wstring& dottedName) const;

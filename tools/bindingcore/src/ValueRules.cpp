@@ -1,6 +1,7 @@
 // ValueRules.cpp - Script values to weak values and back, through the strong types.
 #include "ValueRules.h"
 
+#include "HotPath.h"
 #include "Journal.h"
 #include "ScriptRangeError.h"
 #include "ScriptTypeError.h"
@@ -100,12 +101,20 @@ bool IsNamed(const std::string& name, const std::string& expected)
     return true;
 }
 
-// Copies, made once: the names of the results that Write reads directly.
+// The names of the results that Write reads directly: copies, made once, and where the types keep them,
+// which is where a plain result's name points.
 struct ScalarTypeNames
 {
-    const std::string integer = IntType::GetName();
-    const std::string number = DoubleType::GetName();
-    const std::string flag = BoolType::GetName();
+    struct Name
+    {
+        const std::string& kept;
+        const std::string copy = kept;
+
+        bool Is(const std::string& name) const { return &name == &kept || IsNamed(name, copy); }
+    };
+    const Name integer{IntType::GetName()};
+    const Name number{DoubleType::GetName()};
+    const Name flag{BoolType::GetName()};
 };
 
 // Every result but a present int, double or bool; out of line, so that Write stays small.
@@ -190,31 +199,46 @@ bool ValueRules::IsPlainType(const std::string& typeName)
            typeName == UIntPtrType::GetName() || typeName == WeakValue::GetVectorName();
 }
 
-void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer)
+QDXHOST_HOT_PATH void ValueRules::Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull,
+                                        ScriptValueWriter& writer)
 {
     // The standard scalar types point to their value, so the commonest results are read directly.
     const void* data = value ? value->GetData() : nullptr;
-    if (data != nullptr)
+    if (data == nullptr || !WriteScalar(data, value->GetRootName(), writer))
     {
-        static const ScalarTypeNames names;
-        const std::string& typeName = value->GetRootName();
-        if (IsNamed(typeName, names.integer))
-        {
-            writer.Integer(*static_cast<const int*>(data));
-            return;
-        }
-        if (IsNamed(typeName, names.number))
-        {
-            writer.Number(*static_cast<const double*>(data));
-            return;
-        }
-        if (IsNamed(typeName, names.flag))
-        {
-            writer.Boolean(*static_cast<const bool*>(data));
-            return;
-        }
+        WriteOther(value, absentAsNull, writer);
     }
-    WriteOther(value, absentAsNull, writer);
+}
+
+QDXHOST_HOT_PATH void ValueRules::Write(const QDXStrongModule::PlainResult& result, bool absentAsNull,
+                                        ScriptValueWriter& writer)
+{
+    if (result.typeName == nullptr || !WriteScalar(result.bytes, *result.typeName, writer))
+    {
+        Write(result.value, absentAsNull, writer);
+    }
+}
+
+QDXHOST_HOT_PATH bool ValueRules::WriteScalar(const void* data, const std::string& typeName,
+                                              ScriptValueWriter& writer)
+{
+    static const ScalarTypeNames names;
+    if (names.integer.Is(typeName))
+    {
+        writer.Integer(*static_cast<const int*>(data));
+        return true;
+    }
+    if (names.number.Is(typeName))
+    {
+        writer.Number(*static_cast<const double*>(data));
+        return true;
+    }
+    if (names.flag.Is(typeName))
+    {
+        writer.Boolean(*static_cast<const bool*>(data));
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string> ValueRules::WrappedPropertyNames(const std::shared_ptr<WeakValue>& value)

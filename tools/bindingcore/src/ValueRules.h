@@ -6,6 +6,7 @@
 #include "ScriptValueReader.h"
 #include "ScriptValueWriter.h"
 
+#include "QDXStrongModule_QDX.h"
 #include "WeakValue_QDX.h"
 
 #include <cmath>
@@ -54,6 +55,9 @@ public:
 
     /// Writes the script value; a value without type becomes null when absentAsNull, else undefined.
     static void Write(const std::shared_ptr<WeakValue>& value, bool absentAsNull, ScriptValueWriter& writer);
+    /// The same for a call's result: a plain one from where it lies, without a weak value.
+    static void Write(const QDXStrongModule::PlainResult& result, bool absentAsNull,
+                      ScriptValueWriter& writer);
 
     /// Whether a number becomes an "int": integral and in range; negative zero becomes 0. The range
     /// test comes first, so that the conversion to int is defined; it fails for NaN.
@@ -75,6 +79,10 @@ public:
                                      const std::shared_ptr<WeakValue>& newValue);
     /// String() of a wrapped value: "[TypeName]", or "[value]" without one.
     static std::wstring WrappedText(const WeakValue* value);
+
+private:
+    /// Writes an int, double or bool that lies at data; false, and nothing written, for another type.
+    static bool WriteScalar(const void* data, const std::string& typeName, ScriptValueWriter& writer);
 };
 
 } // namespace QDXHost

@@ -1,6 +1,7 @@
 // DuktapeArguments.cpp - The arguments of a native call on the Duktape stack, as the binding core reads them.
 #include "DuktapeArguments.h"
 
+#include "HotPath.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
@@ -13,7 +14,7 @@ namespace QDXHost
 namespace
 {
 
-ScalarArgument Read(duk_context* context, duk_idx_t index)
+QDXHOST_HOT_PATH ScalarArgument Read(duk_context* context, duk_idx_t index)
 {
     // NaN is what every value that is no number reads as, so a number reads in one call.
     const double number = duk_get_number(context, index);
@@ -86,7 +87,7 @@ duk_ret_t TestWrite(duk_context* context, void* userData)
 
 const char* const DuktapeArguments::IsExtensibleKey = "qdxIsExtensible";
 
-bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& scanned)
+QDXHOST_HOT_PATH bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& scanned)
 {
     for (duk_idx_t index = 0; index < count; ++index)
     {
@@ -103,12 +104,12 @@ bool DuktapeArguments::Prepare(duk_context* context, duk_idx_t count, Scanned& s
     return true;
 }
 
-std::size_t DuktapeArguments::Count() const
+QDXHOST_HOT_PATH std::size_t DuktapeArguments::Count() const
 {
     return static_cast<std::size_t>(_count);
 }
 
-ScalarArgument DuktapeArguments::Scalar(std::size_t index) const
+QDXHOST_HOT_PATH ScalarArgument DuktapeArguments::Scalar(std::size_t index) const
 {
     const auto stackIndex = static_cast<duk_idx_t>(index);
     return stackIndex < Scanned::Capacity ? _scanned.scalars[index] : Read(_context, stackIndex);

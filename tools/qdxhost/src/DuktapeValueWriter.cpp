@@ -1,6 +1,7 @@
 // DuktapeValueWriter.cpp - New script values on the Duktape stack, as the binding core makes them.
 #include "DuktapeValueWriter.h"
 
+#include "HotPath.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
 #include "ScriptValues.h"
@@ -18,17 +19,17 @@ void DuktapeValueWriter::Null()
     duk_push_null(_context);
 }
 
-void DuktapeValueWriter::Boolean(bool value)
+QDXHOST_HOT_PATH void DuktapeValueWriter::Boolean(bool value)
 {
     duk_push_boolean(_context, value);
 }
 
-void DuktapeValueWriter::Integer(int value)
+QDXHOST_HOT_PATH void DuktapeValueWriter::Integer(int value)
 {
     duk_push_int(_context, value);
 }
 
-void DuktapeValueWriter::Number(double value)
+QDXHOST_HOT_PATH void DuktapeValueWriter::Number(double value)
 {
     duk_push_number(_context, value);
 }

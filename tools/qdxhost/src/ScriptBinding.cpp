@@ -7,6 +7,7 @@
 #include "ExtensionCall.h"
 #include "HiddenKeys.h"
 #include "HostFunctions.h"
+#include "HotPath.h"
 #include "JournalCheck.h"
 #include "ScriptErrors.h"
 #include "ScriptText.h"
@@ -48,7 +49,7 @@ std::vector<const BoundExtension*>& Functions()
     return functions;
 }
 
-const BoundExtension* CurrentExtension(duk_context* context)
+QDXHOST_HOT_PATH const BoundExtension* CurrentExtension(duk_context* context)
 {
     const auto magic = static_cast<std::size_t>(duk_get_current_magic(context));
     return magic != 0 ? Functions()[magic - 1]
@@ -57,7 +58,7 @@ const BoundExtension* CurrentExtension(duk_context* context)
 
 // Stack on entry: the arguments. A plain object passed last may be an options object; it is kept
 // beside its snapshot, with an object for the output values, so they can be copied back into it.
-duk_ret_t CallExtension(duk_context* context)
+QDXHOST_HOT_PATH duk_ret_t CallExtension(duk_context* context)
 {
     CheckTimeLimit(context);
     const duk_idx_t count = duk_get_top(context);

@@ -6,6 +6,7 @@
 
 #include <duktape.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -49,7 +50,8 @@ template <class Body> duk_ret_t GuardedNative(duk_context* context, Body&& body)
     bool failed = false;
     duk_ret_t results = 0;
     {
-        PendingError error;
+        // Made only on failure: a call that succeeds builds and frees no strings.
+        std::optional<PendingError> error;
         try
         {
             results = body();
@@ -61,7 +63,7 @@ template <class Body> duk_ret_t GuardedNative(duk_context* context, Body&& body)
         }
         if (failed)
         {
-            PushScriptError(context, error);
+            PushScriptError(context, *error);
         }
     }
     if (failed)

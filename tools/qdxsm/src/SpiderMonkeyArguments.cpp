@@ -2,6 +2,7 @@
 #include "SpiderMonkeyArguments.h"
 
 #include "CollectionStress.h"
+#include "HotPath.h"
 #include "SpiderMonkeyText.h"
 #include "SpiderMonkeyValueWriter.h"
 #include "ValueRules.h"
@@ -15,12 +16,12 @@
 namespace QDXSpiderMonkey
 {
 
-std::size_t SpiderMonkeyArguments::Count() const
+QDXHOST_HOT_PATH std::size_t SpiderMonkeyArguments::Count() const
 {
     return _values.length();
 }
 
-QDXHost::ScalarArgument SpiderMonkeyArguments::Scalar(std::size_t index) const
+QDXHOST_HOT_PATH QDXHost::ScalarArgument SpiderMonkeyArguments::Scalar(std::size_t index) const
 {
     using QDXHost::ScalarArgument;
     const JS::Value& value = _values[index];
@@ -38,7 +39,7 @@ QDXHost::ScalarArgument SpiderMonkeyArguments::Scalar(std::size_t index) const
 const QDXHost::ScriptValueReader& SpiderMonkeyArguments::Argument(std::size_t index) const
 {
     CollectionStress::Point(_context);
-    _reader = std::make_unique<SpiderMonkeyValueReader>(_context, _values[index]);
+    _reader.emplace(_context, _values[index]);
     return *_reader;
 }
 

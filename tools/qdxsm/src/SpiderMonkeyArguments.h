@@ -6,16 +6,19 @@
 
 #include <jsapi.h>
 
+#include <optional>
+
 namespace QDXSpiderMonkey
 {
 
-/// The arguments are the snapshots ValueSnapshot made. Output values for a plain object go into the
+/// The arguments are the snapshots ValueSnapshot made, or the call's own when none needed one; either
+/// stays rooted during the call. Output values for a plain object go into the
 /// fresh object outputs (null when there is none); the caller copies them into target, the script's
 /// object, once the call's C++ objects are gone.
 class SpiderMonkeyArguments final : public QDXHost::ScriptArguments
 {
 public:
-    SpiderMonkeyArguments(JSContext* context, const JS::RootedValueVector& values, JS::HandleObject target,
+    SpiderMonkeyArguments(JSContext* context, const JS::HandleValueArray& values, JS::HandleObject target,
                           JS::HandleObject outputs)
         : _context(context), _values(values), _target(target), _outputs(outputs)
     {
@@ -34,10 +37,10 @@ public:
 
 private:
     JSContext* _context;
-    const JS::RootedValueVector& _values;
+    JS::HandleValueArray _values;
     JS::HandleObject _target;
     JS::HandleObject _outputs;
-    mutable std::unique_ptr<SpiderMonkeyValueReader> _reader;
+    mutable std::optional<SpiderMonkeyValueReader> _reader;
 };
 
 } // namespace QDXSpiderMonkey

@@ -13,6 +13,7 @@
 
 #include "ExtensionCall.h"
 #include "HostFunctions.h"
+#include "HotPath.h"
 #include "JournalCheck.h"
 #include "Utf16Text.h"
 #include "ValueRules.h"
@@ -41,6 +42,20 @@ template <class Pointed> Pointed& Reserved(const JS::CallArgs& arguments)
     return *static_cast<Pointed*>(js::GetFunctionNativeReserved(&arguments.callee(), 0).toPrivate());
 }
 
+// Only an object may run script code when it is read: a call without one reads its arguments where
+// they lie, rooted by the engine.
+QDXHOST_HOT_PATH bool NeedsSnapshot(const JS::CallArgs& arguments)
+{
+    for (unsigned i = 0; i < arguments.length(); ++i)
+    {
+        if (arguments[i].isObject())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The arguments, arrays and plain objects copied; false with the error pending when a copy threw.
 bool Snapshot(JSContext* context, const JS::CallArgs& arguments, JS::RootedValueVector& values)
 {
@@ -60,7 +75,7 @@ bool Snapshot(JSContext* context, const JS::CallArgs& arguments, JS::RootedValue
 
 // A plain object passed last may be an options object: the outputs are gathered in a fresh object and
 // set on the script's object after the call.
-bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
+QDXHOST_HOT_PATH bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
 {
     const JS::CallArgs arguments = JS::CallArgsFromVp(count, vp);
     if (InterruptTimeLimit::Over())
@@ -79,14 +94,18 @@ bool CallExtension(JSContext* context, unsigned count, JS::Value* vp)
             return false;
         }
     }
-    JS::RootedValueVector values(context);
+    JS::RootedValueVector copies(context);
+    const bool copied = NeedsSnapshot(arguments);
     JS::RootedValueVector result(context);
-    if (!Snapshot(context, arguments, values) ||
+    if ((copied && !Snapshot(context, arguments, copies)) ||
         !GuardedNative(context,
                        [&]
                        {
                            CollectionStress::Point(context);
-                           SpiderMonkeyArguments scriptArguments(context, values, target, outputs);
+                           SpiderMonkeyArguments scriptArguments(context,
+                                                                 copied ? JS::HandleValueArray(copies)
+                                                                        : JS::HandleValueArray(arguments),
+                                                                 target, outputs);
                            SpiderMonkeyValueWriter writer(context, result);
                            ExtensionCall::Call(extension, scriptArguments, writer);
                            return true;

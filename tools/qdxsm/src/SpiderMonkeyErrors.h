@@ -5,6 +5,7 @@
 
 #include <jsapi.h>
 
+#include <optional>
 #include <string>
 
 namespace QDXSpiderMonkey
@@ -22,7 +23,8 @@ bool ThrowError(JSContext* context, const std::string& message);
 /// pending script error once body and the exception are gone. Body runs no script code.
 template <class Body> bool GuardedNative(JSContext* context, Body&& body)
 {
-    QDXHost::ScriptErrorReport report;
+    // Made only on failure: a call that succeeds builds and frees no strings.
+    std::optional<QDXHost::ScriptErrorReport> report;
     try
     {
         return body();
@@ -35,10 +37,11 @@ template <class Body> bool GuardedNative(JSContext* context, Body&& body)
         }
         catch (...)
         {
-            report.message = L"Unknown exception";
+            report.emplace();
+            report->message = L"Unknown exception";
         }
     }
-    return ThrowReport(context, report);
+    return ThrowReport(context, *report);
 }
 
 } // namespace QDXSpiderMonkey

@@ -3,6 +3,7 @@
 
 #include "CollectionStress.h"
 #include "HeldValues.h"
+#include "HotPath.h"
 #include "SpiderMonkeyBinding.h"
 #include "SpiderMonkeyText.h"
 #include "SpiderMonkeyValueReader.h"
@@ -12,7 +13,7 @@
 namespace QDXSpiderMonkey
 {
 
-void SpiderMonkeyValueWriter::Push(const JS::Value& value)
+QDXHOST_HOT_PATH void SpiderMonkeyValueWriter::Push(const JS::Value& value)
 {
     Check(_context, _stack.append(value));
 }
@@ -29,19 +30,19 @@ void SpiderMonkeyValueWriter::Null()
     Push(JS::NullValue());
 }
 
-void SpiderMonkeyValueWriter::Boolean(bool value)
+QDXHOST_HOT_PATH void SpiderMonkeyValueWriter::Boolean(bool value)
 {
     CollectionStress::Point(_context);
     Push(JS::BooleanValue(value));
 }
 
-void SpiderMonkeyValueWriter::Integer(int value)
+QDXHOST_HOT_PATH void SpiderMonkeyValueWriter::Integer(int value)
 {
     CollectionStress::Point(_context);
     Push(JS::Int32Value(value));
 }
 
-void SpiderMonkeyValueWriter::Number(double value)
+QDXHOST_HOT_PATH void SpiderMonkeyValueWriter::Number(double value)
 {
     CollectionStress::Point(_context);
     Push(JS::NumberValue(value));
