@@ -44,8 +44,9 @@ public:
     /// is without extraction; null for any other value, which takes the strong type's extraction.
     const void* PlainDataOf(const WeakValue& value) const
     {
-        return _plainTypeName != nullptr && value.GetRootName() == *_plainTypeName ? value.GetData()
-                                                                                   : nullptr;
+        using QDXCommandsNamespace::Detail::SameName;
+        return _plainTypeName != nullptr && SameName(value.GetRootName(), *_plainTypeName) ? value.GetData()
+                                                                                           : nullptr;
     }
 
     /// Whether registering again with these arguments would build this same property: texts by value,

@@ -62,9 +62,9 @@ public:
         }
     }
 
-    void AddArgument(const std::string& name);
-    void AddArgument(std::string&& name);
-    void AddArgument(const char* name);
+    void AddArgument(const std::string& name) { Append(name); }
+    void AddArgument(std::string&& name) { Append(name); }
+    void AddArgument(const char* name) { Append(name); }
     void SetConversionFunction(ConversionFunction function) { _conversionFunction = function; }
     ConversionFunction GetConversionFunction() const { return _conversionFunction; }
     int GetSize() const { return static_cast<int>(_size); }
@@ -100,7 +100,7 @@ private:
     // A command builds its signatures on every construction: a few short names are packed in place,
     // and strings are made only when someone reads the names.
     static constexpr std::size_t PackedNames = sizeof(std::uint64_t);
-    static constexpr std::size_t PackedBytes = 40;
+    static constexpr std::size_t PackedBytes = 40; // at most what CopyName copies
 
     const std::string* Names() const;
     void Append(std::string_view name)
@@ -111,11 +111,8 @@ private:
             return;
         }
         _packedLengths[_size++] = static_cast<unsigned char>(name.size());
-        // Names are short: a loop copies them faster than a call.
-        for (const char byte : name)
-        {
-            _packedBytes[_packedSize++] = static_cast<unsigned char>(byte);
-        }
+        QDXCommandsNamespace::Detail::CopyName(_packedBytes + _packedSize, name);
+        _packedSize += name.size();
     }
     void AppendUnpacked(std::string_view name);
     bool HaveSameStrings(const ArgumentList& other) const;

@@ -5,6 +5,7 @@
 #include "BenchHost.h"
 #include "SampleFeatureLibrary.h"
 #include "SphereType.h"
+#include "TessellateCommand.h"
 
 #include "CommandDefinition_QDX.h"
 #include "CommandOptionsConstructor_QDX.h"
@@ -59,14 +60,22 @@ using Arguments = std::vector<std::shared_ptr<WeakValue>>;
 using QDXBench::AllocationCount;
 using QDXBench::AllocationMeter;
 
-std::shared_ptr<CommandBase> ConstructPlace()
+// Sample.Geometry.tessellate with the same registrations, options and output, but a body that does
+// nothing: beside the round trip, it shows what the body itself costs.
+class TessellateWithoutBody final : public Sample::TessellateCommand
 {
-    return std::make_shared<QDXBench::PlaceCommand>();
+    void RunImpl() override {}
+};
+
+template <class Command> std::shared_ptr<CommandBase> Construct()
+{
+    return std::make_shared<Command>();
 }
 
 void InitializeBenchModule(QDXStrongModule& module)
 {
-    module.Register(QDXBench::PlaceCommand(), &ConstructPlace);
+    module.Register(QDXBench::PlaceCommand(), &Construct<QDXBench::PlaceCommand>);
+    module.Register(TessellateWithoutBody(), &Construct<TessellateWithoutBody>);
     QDXCommandsNamespace::RegisterCommands<DefinedAdd, DefinedScale>(module);
 }
 
@@ -134,16 +143,27 @@ BENCHMARK(BM_RoundTripPlace)->Name("RunCommand/place(1,2,3)_three_signatures");
 
 // An options object made once, as a script keeps one: its two settings go in and the count comes
 // back on every call.
-void BM_RoundTripOptions(benchmark::State& state)
+void RoundTripOptions(benchmark::State& state, const std::string& moduleName)
 {
     Modules modules;
     Arguments sphereArguments{CreateWeakValue(2.0)};
     const std::shared_ptr<WeakValue> sphere =
         QDXStrongModule::RunCommand("SampleGeometry", "Sphere", sphereArguments);
-    RoundTrip(state, "SampleGeometry", "tessellate",
-              {sphere, OptionsWith("SampleGeometry", "tessellate", "tolerance", CreateWeakValue(0.01))});
+    RoundTrip(state, moduleName, "tessellate",
+              {sphere, OptionsWith(moduleName, "tessellate", "tolerance", CreateWeakValue(0.01))});
+}
+
+void BM_RoundTripOptions(benchmark::State& state)
+{
+    RoundTripOptions(state, "SampleGeometry");
 }
 BENCHMARK(BM_RoundTripOptions)->Name("RunCommand/tessellate(sphere,options)");
+
+void BM_RoundTripOptionsWithoutBody(benchmark::State& state)
+{
+    RoundTripOptions(state, "QDXBench");
+}
+BENCHMARK(BM_RoundTripOptionsWithoutBody)->Name("RunCommand/tessellate(sphere,options)_body_left_out");
 
 // Sample.add and an options call again, as commands of the short form: the same allocations as the class
 // form.

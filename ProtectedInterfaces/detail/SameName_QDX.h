@@ -1,4 +1,4 @@
-// SameName_QDX.h - Byte-wise equality of two short names, without a call.
+// SameName_QDX.h - Byte-wise equality and copies of short names, without a call.
 #pragma once
 
 #include "detail/AlwaysInline_QDX.h"
@@ -23,40 +23,57 @@ template <class Piece> QDX_ALWAYS_INLINE bool SamePiece(const char* a, const cha
     return x == y;
 }
 
-/// Names are a few bytes long: comparing them a word at a time, and the rest in at most three pieces,
-/// is faster than a call to memcmp.
+/// Names are a few bytes long: words at a time, the last one overlapping, are faster than a call to memcmp.
 QDX_ALWAYS_INLINE bool SameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    const std::size_t size = a.size();
+    if (size != b.size())
     {
         return false;
     }
-    std::size_t index = 0;
-    for (; index + sizeof(std::uint64_t) <= a.size(); index += sizeof(std::uint64_t))
+    if (size >= sizeof(std::uint64_t))
     {
-        if (!SamePiece<std::uint64_t>(a.data() + index, b.data() + index))
+        for (std::size_t index = 0; index + 8 < size; index += 8)
         {
-            return false;
+            if (!SamePiece<std::uint64_t>(a.data() + index, b.data() + index))
+            {
+                return false;
+            }
         }
+        return SamePiece<std::uint64_t>(a.data() + size - 8, b.data() + size - 8);
     }
-    const std::size_t rest = a.size() - index;
-    if ((rest & 4U) != 0)
+    if (size >= sizeof(std::uint32_t))
     {
-        if (!SamePiece<std::uint32_t>(a.data() + index, b.data() + index))
-        {
-            return false;
-        }
-        index += sizeof(std::uint32_t);
+        return SamePiece<std::uint32_t>(a.data(), b.data()) &&
+               SamePiece<std::uint32_t>(a.data() + size - 4, b.data() + size - 4);
     }
-    if ((rest & 2U) != 0)
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+}
+
+/// Copies a name of at most 40 bytes in pieces that may overlap: a few moves, no loop for a known size.
+QDX_ALWAYS_INLINE void CopyName(unsigned char* to, std::string_view name)
+{
+    const char* from = name.data();
+    const std::size_t size = name.size();
+    if (size >= sizeof(std::uint64_t))
     {
-        if (!SamePiece<std::uint16_t>(a.data() + index, b.data() + index))
+        for (std::size_t offset = 0; offset < 32 && offset + 8 < size; offset += 8)
         {
-            return false;
+            std::memcpy(to + offset, from + offset, 8);
         }
-        index += sizeof(std::uint16_t);
+        std::memcpy(to + size - 8, from + size - 8, 8);
     }
-    return (rest & 1U) == 0 || a[index] == b[index];
+    else if (size >= sizeof(std::uint32_t))
+    {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    }
+    else if (size > 0)
+    {
+        to[0] = static_cast<unsigned char>(from[0]);
+        to[size / 2] = static_cast<unsigned char>(from[size / 2]);
+        to[size - 1] = static_cast<unsigned char>(from[size - 1]);
+    }
 }
 
 } // namespace Detail

@@ -30,21 +30,6 @@ ArgumentList& ArgumentList::operator=(ArgumentList&& other) noexcept
     return *this;
 }
 
-void ArgumentList::AddArgument(const std::string& name)
-{
-    Append(name);
-}
-
-void ArgumentList::AddArgument(std::string&& name)
-{
-    Append(name);
-}
-
-void ArgumentList::AddArgument(const char* name)
-{
-    Append(name);
-}
-
 void ArgumentList::AppendUnpacked(std::string_view name)
 {
     if (_packed && _named && _size < PackedNames && name.size() <= PackedBytes - _packedSize)

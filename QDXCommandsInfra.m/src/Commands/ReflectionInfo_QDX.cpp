@@ -145,7 +145,7 @@ void RunConversionFunction(const ReflectionInfo& record, CommandBase& command,
 
 // Whether the argument can be set to the property; with kept given, the value is kept there. A value of
 // exactly the property's plain type is kept where it is, without extraction.
-bool CanSet(const PropertyModel& property, const WeakValue& argument, KeptValue* kept)
+QDX_ALWAYS_INLINE bool CanSet(const PropertyModel& property, const WeakValue& argument, KeptValue* kept)
 {
     if (kept == nullptr)
     {
