@@ -55,7 +55,7 @@ template <class Host> std::string ExampleExtension(const HostProgram& program)
 /// The whole run of the program. Host is qdxhost's Host or qdxsm's SpiderMonkeyHost (Start, ListText,
 /// Modules, Namespace, Binding, FirstTreeExtension, Run); Limit its --timeout watch (Over(), ExitStatus),
 /// which startLimit(host, line) starts, returning a unique_ptr that owns it. --version prints the
-/// program's name and version ("0.1.0 (Duktape 2.7.0)").
+/// program's name and version ("0.2.0 (Duktape 2.7.0)").
 template <class Host, class Limit, class StartLimit>
 int RunHostCommandLine(int argc, char** argv, const HostProgram& program, const std::string& version,
                        StartLimit startLimit)
