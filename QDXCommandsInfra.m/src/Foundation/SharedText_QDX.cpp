@@ -75,12 +75,7 @@ SharedText::SharedText(SharedText&& other) noexcept
 
 SharedText& SharedText::operator=(const SharedText& other)
 {
-    if (this != &other)
-    {
-        SharedText copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
+    return *this = SharedText(other);
 }
 
 SharedText& SharedText::operator=(SharedText&& other) noexcept
