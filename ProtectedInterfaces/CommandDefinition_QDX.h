@@ -247,7 +247,8 @@ private:
     T _values;
     typename Body::Stored _result;
 
-    /// Defined by QDX_COMMAND.
+    /// Defined by QDX_COMMAND, in the library that defines T: it lives and dies with that library's
+    /// code, as the construction function does, and is only read, so any thread may construct.
     static const Definition _definition;
 };
 

@@ -17,8 +17,8 @@ struct BoundExtension
     std::string moduleName;
     std::string extensionName;
     /// The module and its entry of extensionName, found once, so that a call looks neither up by name;
-    /// without a module, a call goes by the names. The session that owns the module drops its
-    /// extensions first.
+    /// the session that binds the extension sets both. The session that owns the module drops its
+    /// extensions first, and only the host's thread calls them (QDXActiveHost).
     const QDXStrongModule* module = nullptr;
     QDXStrongModule::ExtensionMap::const_iterator entry;
     std::string commandName; ///< the name the command registered, which the library's reports use

@@ -194,15 +194,7 @@ QDXHOST_HOT_PATH void ExtensionCall::Call(const BoundExtension& extension, Scrip
         {
             PlainOptions::CheckOutputs(extension, *plainOptions, script);
         }
-        if (extension.module != nullptr)
-        {
-            extension.module->RunExtensionWithPlainResult(extension.entry, arguments, value);
-        }
-        else
-        {
-            QDXStrongModule::RunCommandWithPlainResult(extension.moduleName, extension.extensionName,
-                                                       arguments, value);
-        }
+        extension.module->RunExtensionWithPlainResult(extension.entry, arguments, value);
     }
     catch (const std::exception& error)
     {
