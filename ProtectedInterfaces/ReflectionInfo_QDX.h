@@ -292,6 +292,11 @@ private:
     /// null when it already shares one or its schema belongs to this object alone.
     std::shared_ptr<CommandSchema> Publish() const;
 
+    // A call's side: the options object found while the arguments are applied is the one the outputs
+    // go to after the run, which cannot reach the arguments.
+    /// SetPropertiesFrom; returns the options command applied, or null.
+    CommandBase* ApplyArguments(const Arguments& arguments);
+    void CopyOutputsInto(CommandBase& options) const;
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
     /// Rejects a value of a checked enumeration's property that is none of its values. Kept out of line,
     /// as few commands check their values.
