@@ -50,8 +50,8 @@ const CommandSchema& EmptySchema()
 // schema (null when it has none). An options object of the command's own class shares its schema, so
 // no name is looked up.
 template <class Visit>
-void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source,
-                        const std::vector<const PropertyModel*>& listed, Visit visit)
+QDX_ALWAYS_INLINE void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source,
+                                          const std::vector<const PropertyModel*>& listed, Visit visit)
 {
     const bool shared = &schema == &source;
     for (const PropertyModel* property : listed)
