@@ -292,9 +292,9 @@ private:
     /// null when it already shares one or its schema belongs to this object alone.
     std::shared_ptr<CommandSchema> Publish() const;
 
-    // A call's side: the options object found while the arguments are applied is the one the outputs
-    // go to after the run, which cannot reach the arguments.
-    /// SetPropertiesFrom; returns the options command applied, or null.
+    // A call through the module finds the options object once: the outputs go to the one the arguments
+    // brought, as the run cannot reach the argument vector.
+    /// SetPropertiesFrom, returning the options command it applied, or null.
     CommandBase* ApplyArguments(const Arguments& arguments);
     void CopyOutputsInto(CommandBase& options) const;
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
