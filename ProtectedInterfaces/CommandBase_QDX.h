@@ -473,7 +473,8 @@ private:
         AddPropertyAgain<S>(registration, isReturnValue);
     }
     template <class S>
-    void AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
+    QDX_REGISTRATION_SLOW_PATH void
+    AddPropertyAgain(QDXCommandsNamespace::Detail::PropertyRegistration registration, bool isReturnValue)
     {
         Noting(isReturnValue ? FailedRegistration::ReturnValue : FailedRegistration::Property,
                registration.name,

@@ -13,6 +13,12 @@ function(qdx_target_options target)
             target_compile_options(${target} PRIVATE /WX)
         endif()
     endif()
+    # Calls into shared libraries jump through the GOT instead of a PLT stub: a script call crosses into
+    # the library, the engine and the C library some twenty times, and the stubs would crowd the
+    # instruction cache. Their symbols are then bound at load time.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32 AND NOT APPLE)
+        target_compile_options(${target} PRIVATE -fno-plt)
+    endif()
     # The fuzzers instrument the library, so whatever links it carries the sanitizer runtimes too.
     if(QDX_SANITIZE OR QDX_BUILD_FUZZERS)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all

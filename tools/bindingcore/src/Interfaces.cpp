@@ -7,10 +7,6 @@
 namespace QDXHost
 {
 
-ScriptValueReader::~ScriptValueReader() = default;
-ScriptValueWriter::~ScriptValueWriter() = default;
-ScriptArguments::~ScriptArguments() = default;
-
 bool ScriptArguments::AcceptsWriteBack(const std::wstring& /*key*/) const
 {
     return true;

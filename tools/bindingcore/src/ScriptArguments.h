@@ -28,7 +28,8 @@ struct ScalarArgument
 class ScriptArguments
 {
 public:
-    virtual ~ScriptArguments();
+    // Inline: a native call destroys one of each on every script call.
+    virtual ~ScriptArguments() = default;
 
     virtual std::size_t Count() const = 0;
     /// Booleans and numbers, the commonest arguments, without a reader; the core reads every other

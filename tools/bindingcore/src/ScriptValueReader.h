@@ -33,7 +33,8 @@ enum class ScriptKind
 class ScriptValueReader
 {
 public:
-    virtual ~ScriptValueReader();
+    // Inline: a native call destroys one of each on every script call.
+    virtual ~ScriptValueReader() = default;
 
     virtual ScriptKind Kind() const = 0;
     virtual bool Boolean() const = 0;

@@ -17,7 +17,8 @@ namespace QDXHost
 class ScriptValueWriter
 {
 public:
-    virtual ~ScriptValueWriter();
+    // Inline: a native call destroys one of each on every script call.
+    virtual ~ScriptValueWriter() = default;
 
     virtual void Undefined() = 0;
     virtual void Null() = 0;

@@ -42,17 +42,14 @@ void* CurrentFunctionPointer(duk_context* context, const char* key)
     return pointer;
 }
 
-// Namespace functions find their extension by the index in their magic, without a property lookup.
-std::vector<const BoundExtension*>& Functions()
-{
-    static std::vector<const BoundExtension*> functions;
-    return functions;
-}
+// Namespace functions find their extension by the index in their magic, without a property lookup. A
+// plain static rather than one made on first use, so that a call passes no guard; it starts empty.
+std::vector<const BoundExtension*> functions;
 
 QDXHOST_HOT_PATH const BoundExtension* CurrentExtension(duk_context* context)
 {
     const auto magic = static_cast<std::size_t>(duk_get_current_magic(context));
-    return magic != 0 ? Functions()[magic - 1]
+    return magic != 0 ? functions[magic - 1]
                       : static_cast<const BoundExtension*>(CurrentFunctionPointer(context, ExtensionKey));
 }
 
@@ -217,7 +214,7 @@ void DefineFunction(duk_context* context, const std::string& name, duk_c_functio
 
 ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine), _locations(engine.Context())
 {
-    Functions().clear();
+    functions.clear();
     duk_context* context = engine.Context();
     ScriptValues::Install(context);
     duk_push_global_stash(context);
@@ -230,7 +227,7 @@ ScriptBinding::ScriptBinding(ScriptEngine& engine) : _engine(engine), _locations
 
 ScriptBinding::~ScriptBinding()
 {
-    Functions().clear();
+    functions.clear();
 }
 
 void ScriptBinding::DefineExtension(const BoundExtension& extension)
@@ -242,11 +239,11 @@ void ScriptBinding::DefineExtension(const BoundExtension& extension)
     {
         DefineFunction(context, name, extension.isOptionsConstructor ? &CreateOptions : &CallExtension,
                        DUK_VARARGS, ExtensionKey, &extension);
-        if (Functions().size() < MaximumMagic)
+        if (functions.size() < MaximumMagic)
         {
-            Functions().push_back(&extension);
+            functions.push_back(&extension);
             duk_get_prop_lstring(context, -1, name.data(), name.size());
-            duk_set_magic(context, -1, static_cast<duk_int_t>(Functions().size()));
+            duk_set_magic(context, -1, static_cast<duk_int_t>(functions.size()));
             duk_pop(context);
         }
     }
