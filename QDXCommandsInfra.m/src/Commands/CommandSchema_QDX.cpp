@@ -8,6 +8,15 @@
 namespace
 {
 
+// Inserts the property into a list in name order.
+void InsertByName(std::vector<const PropertyModel*>& list, const PropertyModel* property)
+{
+    list.insert(std::upper_bound(list.begin(), list.end(), property,
+                                 [](const PropertyModel* entry, const PropertyModel* other)
+                                 { return entry->GetName() < other->GetName(); }),
+                property);
+}
+
 // The value of the pair with that name, without the exception of EnumInfo::GetValue.
 const EnumInfo::Value* FindValue(const EnumInfo& values, const std::string& name)
 {
@@ -46,8 +55,15 @@ void CommandSchema::AddProperty(std::shared_ptr<const PropertyModel> model)
         throw std::logic_error("Attempted to add a property with the same name (" + model->GetName() +
                                ") as a previously added property.");
     }
-    _optionalCount += model->IsOptional() ? 1U : 0U;
     _properties.insert(position, model);
+    if (model->IsOptional())
+    {
+        InsertByName(_optional, model.get());
+    }
+    if (model->IsOutOrInOut())
+    {
+        InsertByName(_outputs, model.get());
+    }
     _steps.push_back(Step{StepKind::Property, _registered.size(), model.get(), nullptr});
     _registered.push_back(std::move(model));
 }

@@ -113,12 +113,16 @@ public:
     }
     /// In byte-wise name order.
     const std::vector<std::shared_ptr<const PropertyModel>>& Properties() const { return _properties; }
+    /// The optional properties and the output (out and in/out) ones, each in name order, as a call
+    /// visits them.
+    const std::vector<const PropertyModel*>& OptionalProperties() const { return _optional; }
+    const std::vector<const PropertyModel*>& OutputProperties() const { return _outputs; }
     const PropertyModel* FindProperty(const std::string& name) const;
     const PropertyModel* ReturnValue() const { return _returnValue.get(); }
     const std::vector<ArgumentList>& Signatures() const { return _signatures; }
     const Resolved& ResolvedSignature(std::size_t index) const { return _resolved[index]; }
     const std::vector<EnumInfo>& Enumerations() const { return _enums; }
-    bool HasOptionalProperties() const { return _optionalCount > 0; }
+    bool HasOptionalProperties() const { return !_optional.empty(); }
     /// A property whose value must be one of an enumeration's.
     struct EnumerationCheck
     {
@@ -151,6 +155,7 @@ private:
     std::vector<ArgumentList> _signatures;
     std::vector<Resolved> _resolved;
     std::vector<EnumInfo> _enums;
-    std::size_t _optionalCount = 0;
+    std::vector<const PropertyModel*> _optional;
+    std::vector<const PropertyModel*> _outputs;
     bool _shareable = true;
 };

@@ -46,22 +46,17 @@ const CommandSchema& EmptySchema()
     return empty;
 }
 
-// Visits the properties of the source schema that pass the test, each with the property of the same
-// name in the schema (null when it has none). An options object of the command's own class shares its
-// schema, so no name is looked up.
-template <class Test, class Visit>
-void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source, Test test, Visit visit)
+// Visits the listed properties of the source schema, each with the property of the same name in the
+// schema (null when it has none). An options object of the command's own class shares its schema, so
+// no name is looked up.
+template <class Visit>
+QDX_ALWAYS_INLINE void ForEachCounterpart(const CommandSchema& schema, const CommandSchema& source,
+                                          const std::vector<const PropertyModel*>& listed, Visit visit)
 {
-    const std::shared_ptr<const PropertyModel>* properties = source.Properties().data();
-    const std::size_t count = source.Properties().size();
     const bool shared = &schema == &source;
-    for (std::size_t index = 0; index < count; ++index)
+    for (const PropertyModel* property : listed)
     {
-        const PropertyModel& property = *properties[index];
-        if (test(property))
-        {
-            visit(property, shared ? &property : schema.FindProperty(property.GetName()));
-        }
+        visit(*property, shared ? property : schema.FindProperty(property->GetName()));
     }
 }
 
@@ -277,16 +272,15 @@ struct ReflectionInfo::CallPath
     static void CopyOutputs(const CommandSchema& schema, CommandBase* command,
                             const CommandSchema& sourceSchema, const CommandBase* sourceCommand)
     {
-        ForEachCounterpart(
-            schema, sourceSchema, [](const PropertyModel& property) { return property.IsOutOrInOut(); },
-            [&](const PropertyModel& property, const PropertyModel* target)
-            {
-                if (target == nullptr)
-                {
-                    throw std::logic_error("Property name mismatch");
-                }
-                target->CopyFrom(command, property, sourceCommand);
-            });
+        ForEachCounterpart(schema, sourceSchema, sourceSchema.OutputProperties(),
+                           [&](const PropertyModel& property, const PropertyModel* target)
+                           {
+                               if (target == nullptr)
+                               {
+                                   throw std::logic_error("Property name mismatch");
+                               }
+                               target->CopyFrom(command, property, sourceCommand);
+                           });
     }
 
     static CommandBase* TrailingOptionsCommand(const ReflectionInfo& record, const Arguments& arguments)
@@ -638,7 +632,12 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
+void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
+{
+    ApplyArguments(arguments);
+}
+
+QDX_HOT_PATH CommandBase* ReflectionInfo::ApplyArguments(const Arguments& arguments)
 {
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
@@ -648,15 +647,15 @@ QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
         }
     }
     std::size_t positional = arguments.size();
-    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
+    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
+    if (options != nullptr)
     {
         CallPath::WithOptionsSchemas(
             *this, *options,
             [&](const CommandSchema& schema, const CommandSchema& optionsSchema, const CommandBase* source)
             {
                 ForEachCounterpart(
-                    schema, optionsSchema,
-                    [](const PropertyModel& property) { return property.IsOptional(); },
+                    schema, optionsSchema, optionsSchema.OptionalProperties(),
                     [&](const PropertyModel& property, const PropertyModel* target)
                     {
                         if (target == nullptr)
@@ -679,6 +678,7 @@ QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
         --positional;
     }
     SetSignaturePropertiesFrom(ArgumentRange{arguments.data(), positional});
+    return options;
 }
 
 bool ReflectionInfo::SetPropertyFrom(const std::string& name, const std::shared_ptr<const WeakValue>& value)
@@ -838,15 +838,20 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 
 // ---- ReflectionInfo: values out
 
-QDX_HOT_PATH void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
+void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
     if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        CallPath::WithOptionsSchemas(
-            *this, *options,
-            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
-            { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
+        CopyOutputsInto(*options);
     }
+}
+
+QDX_HOT_PATH void ReflectionInfo::CopyOutputsInto(CommandBase& options) const
+{
+    CallPath::WithOptionsSchemas(
+        *this, options,
+        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)
