@@ -292,11 +292,6 @@ private:
     /// null when it already shares one or its schema belongs to this object alone.
     std::shared_ptr<CommandSchema> Publish() const;
 
-    // A call through the module finds the options object once: the outputs go to the one the arguments
-    // brought, as the run cannot reach the argument vector.
-    /// SetPropertiesFrom, returning the options command it applied, or null.
-    CommandBase* ApplyArguments(const Arguments& arguments);
-    void CopyOutputsInto(CommandBase& options) const;
     void SetSignaturePropertiesFrom(ArgumentRange arguments);
     /// Rejects a value of a checked enumeration's property that is none of its values. Kept out of line,
     /// as few commands check their values.

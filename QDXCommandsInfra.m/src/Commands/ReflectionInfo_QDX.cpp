@@ -632,12 +632,7 @@ std::string ReflectionInfo::PropertyTypeName(const std::string& name) const
 
 // ---- ReflectionInfo: arguments in
 
-void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
-{
-    ApplyArguments(arguments);
-}
-
-QDX_HOT_PATH CommandBase* ReflectionInfo::ApplyArguments(const Arguments& arguments)
+QDX_HOT_PATH void ReflectionInfo::SetPropertiesFrom(const Arguments& arguments)
 {
     for (std::size_t index = 0; index < arguments.size(); ++index)
     {
@@ -647,8 +642,7 @@ QDX_HOT_PATH CommandBase* ReflectionInfo::ApplyArguments(const Arguments& argume
         }
     }
     std::size_t positional = arguments.size();
-    CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments);
-    if (options != nullptr)
+    if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
         CallPath::WithOptionsSchemas(
             *this, *options,
@@ -678,7 +672,6 @@ QDX_HOT_PATH CommandBase* ReflectionInfo::ApplyArguments(const Arguments& argume
         --positional;
     }
     SetSignaturePropertiesFrom(ArgumentRange{arguments.data(), positional});
-    return options;
 }
 
 bool ReflectionInfo::SetPropertyFrom(const std::string& name, const std::shared_ptr<const WeakValue>& value)
@@ -838,20 +831,15 @@ void ReflectionInfo::CallArgumentConversionMethod(int signatureIndex)
 
 // ---- ReflectionInfo: values out
 
-void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
+QDX_HOT_PATH void ReflectionInfo::CopyOutAndInOutValuesInto(Arguments& arguments) const
 {
     if (CommandBase* options = CallPath::TrailingOptionsCommand(*this, arguments))
     {
-        CopyOutputsInto(*options);
+        CallPath::WithOptionsSchemas(
+            *this, *options,
+            [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
+            { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
     }
-}
-
-QDX_HOT_PATH void ReflectionInfo::CopyOutputsInto(CommandBase& options) const
-{
-    CallPath::WithOptionsSchemas(
-        *this, options,
-        [&](const CommandSchema& schema, const CommandSchema& optionsSchema, CommandBase* target)
-        { CallPath::CopyOutputs(optionsSchema, target, schema, _command); });
 }
 
 void ReflectionInfo::SetOutAndInOutPropertiesFrom(const ReflectionInfo& source)

@@ -68,15 +68,10 @@ QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::TakePlainResult(const Comma
 QDX_HOT_PATH QDX_ALWAYS_INLINE void QDXStrongModule::RunToCompletion(CommandBase& command,
                                                                      Arguments& arguments)
 {
-    // InitializeFrom and, after the run, CopyOutAndInOutValuesInto, with the options object found once.
-    ReflectionInfo& record = command.GetReflectionInfo();
-    CommandBase* options = record.ApplyArguments(arguments);
+    command.InitializeFrom(arguments);
     // Run finds the services itself; asking for them here too would only keep them alive longer.
     command.Run(nullptr);
-    if (options != nullptr)
-    {
-        record.CopyOutputsInto(*options);
-    }
+    command.GetReflectionInfo().CopyOutAndInOutValuesInto(arguments);
 }
 
 QDX_HOT_PATH QDX_ALWAYS_INLINE std::shared_ptr<WeakValue>
