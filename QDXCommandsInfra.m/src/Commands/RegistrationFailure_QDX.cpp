@@ -30,6 +30,21 @@ NotedFailure& Noted()
 
 } // namespace
 
+RegistrationFailure FailureOf(const CommandBase& command) noexcept
+{
+    RegistrationFailure failure;
+    try
+    {
+        failure.commandName = command.GetName();
+        failure.isConstructor = command.IsAConstructor();
+    }
+    catch (...)
+    {
+        // No name yet, or no memory for it: the module names the command by its own place.
+    }
+    return failure;
+}
+
 void NoteRegistrationFailure(const std::exception& error, RegistrationFailure failure) noexcept
 {
     NotedFailure& noted = Noted();
@@ -92,16 +107,8 @@ void CommandBase::NoteFailedRegistration(const std::exception& error, FailedRegi
 {
     try
     {
-        QDXCommandsNamespace::Internal::RegistrationFailure failure;
-        try
-        {
-            failure.commandName = GetName();
-            failure.isConstructor = IsAConstructor();
-        }
-        catch (const std::exception&)
-        {
-            // No name yet: the module names the command by its own place.
-        }
+        QDXCommandsNamespace::Internal::RegistrationFailure failure =
+            QDXCommandsNamespace::Internal::FailureOf(*this);
         switch (kind)
         {
         case FailedRegistration::Name:

@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+class CommandBase;
+
 namespace QDXCommandsNamespace
 {
 namespace Internal
@@ -22,6 +24,9 @@ struct RegistrationFailure
     std::string where;
 };
 
+/// A failure of the command, with its name and kind when it has registered a name; one without is named
+/// by its module's place.
+RegistrationFailure FailureOf(const CommandBase& command) noexcept;
 /// Keeps the failure of the error on this thread, in place of any earlier one.
 void NoteRegistrationFailure(const std::exception& error, RegistrationFailure failure) noexcept;
 /// Forgets the failure noted: a module does so before it initialises, so that no failure of an error

@@ -7,7 +7,6 @@
 #include "Modules/FailedRegistrationNaming_QDX.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 using QDXCommandsNamespace::Internal::FindRegistrationFailure;
@@ -60,23 +59,7 @@ void QDXCommandsNamespace::Internal::NoteFailedCommand(const std::exception& err
                                                        const CommandBase& prototype,
                                                        const QDXStrongModule& module) noexcept
 {
-    try
-    {
-        RegistrationFailure failure;
-        try
-        {
-            failure.commandName = prototype.GetName();
-            failure.isConstructor = prototype.IsAConstructor();
-        }
-        catch (const std::exception&)
-        {
-            // A prototype without a name is named by the module's place.
-        }
-        QDXCommandsNamespace::Internal::NoteRegistrationFailure(error, std::move(failure));
-    }
-    catch (...)
-    {
-        // Noting is a courtesy to the message; the error itself goes on unchanged.
-    }
+    QDXCommandsNamespace::Internal::NoteRegistrationFailure(
+        error, QDXCommandsNamespace::Internal::FailureOf(prototype));
     NameRegistrationFailure(error, module);
 }

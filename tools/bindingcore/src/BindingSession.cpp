@@ -92,8 +92,6 @@ void BindingSession::RegisterExtensions(ScriptEngineAdapter& engine, const QDXSt
         const std::size_t first = infos.size();
         module.RegisterCommandInfoWithApp(extension);
         BoundExtension bound;
-        bound.moduleName = module.GetName();
-        bound.extensionName = extension->first;
         bound.module = &module;
         bound.entry = extension;
         bound.fullName = FullExtensionName(module, extension->first);

@@ -10,14 +10,12 @@
 namespace QDXHost
 {
 
-/// The module and extension names that dispatch needs, the dotted name under which registration
-/// announced the extension, and where the function lives in the script namespace.
+/// The module and extension that dispatch runs, the dotted name under which registration announced the
+/// extension, and where the function lives in the script namespace.
 struct BoundExtension
 {
-    std::string moduleName;
-    std::string extensionName;
-    /// The module and its entry of extensionName, found once, so that a call looks neither up by name;
-    /// the session that binds the extension sets both. The session that owns the module drops its
+    /// The module and its extension entry, found once, so that a call looks neither up by name; the
+    /// session that binds the extension sets both. The session that owns the module drops its
     /// extensions first, and only the host's thread calls them (QDXActiveHost).
     const QDXStrongModule* module = nullptr;
     QDXStrongModule::ExtensionMap::const_iterator entry;

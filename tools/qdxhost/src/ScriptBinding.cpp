@@ -43,7 +43,9 @@ void* CurrentFunctionPointer(duk_context* context, const char* key)
 }
 
 // Namespace functions find their extension by the index in their magic, without a property lookup. A
-// plain static rather than one made on first use, so that a call passes no guard; it starts empty.
+// plain static rather than one made on first use, so that a call passes no guard; it starts empty. It
+// points into the session's namespace, which outlives the binding, and is emptied when a binding is
+// made and when it goes; one binding lives at a time, on the host's thread (QDXActiveHost).
 std::vector<const BoundExtension*> functions;
 
 QDXHOST_HOT_PATH const BoundExtension* CurrentExtension(duk_context* context)
